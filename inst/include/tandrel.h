@@ -1,0 +1,15 @@
+// The one header that clients of tandrel include (in place of <Rcpp.h>).
+#ifndef TANDREL_H
+#define TANDREL_H
+
+#include <tandrel/forward.h>
+
+#include <tandrel/interface.h>
+#include <tandrel/classic.h>
+#include <tandrel/numerics.h>
+#include <tandrel/calendar.h>
+#include <tandrel/containers.h>
+#include <tandrel/frames.h>
+#include <tandrel/series.h>
+
+#endif  // TANDREL_H

@@ -1,0 +1,6 @@
+#ifndef TANDREL_CONTAINERS_H
+#define TANDREL_CONTAINERS_H
+
+#include <tandrel/forward.h>
+
+#endif  // TANDREL_CONTAINERS_H
