@@ -30,6 +30,17 @@ int dateIndexDays(double value) {
     return static_cast<int>(days);
 }
 
+// Integer storage wins over any class, so an integer-coded Date stays an int index.
+IndexType indexKind(SEXP index, bool useRcppDate) {
+    if (TYPEOF(index) == INTSXP && !Rf_isFactor(index)) return INDEX_INT;
+    if (Rf_getAttrib(index, R_ClassSymbol) != R_NilValue) {
+        const std::string klass = firstClass(index);
+        if (klass == "Date") return useRcppDate ? INDEX_RCPPDATE : INDEX_FINDATE;
+        if (klass.compare(0, 5, "POSIX") == 0) return INDEX_RCPPDATETIME;
+    }
+    return INDEX_DOUBLE;
+}
+
 template <typename T, typename Make>
 std::vector<T> readIndex(SEXP index, Make make) {
     const Rcpp::NumericVector values = Rcpp::as<Rcpp::NumericVector>(index);
@@ -56,21 +67,7 @@ ZooSeries::ZooSeries(SEXP x) {
     isMatrix_ = Rf_isMatrix(x);
 
     SEXP index = Rf_getAttrib(x, Rf_install("index"));
-    indexType_ = -1;
-    if (Rf_getAttrib(index, R_ClassSymbol) != R_NilValue) {
-        const std::string indexClass = firstClass(index);
-        if (indexClass == "Date") {
-            indexType_ = useRcppDate_ ? INDEX_RCPPDATE : INDEX_FINDATE;
-        } else if (indexClass.compare(0, 5, "POSIX") == 0) {
-            indexType_ = INDEX_RCPPDATETIME;
-        }
-    }
-    if (TYPEOF(index) == INTSXP && !Rf_isFactor(index)) {
-        indexType_ = INDEX_INT;
-    } else if (indexType_ < 0) {
-        indexType_ = INDEX_DOUBLE;
-    }
-
+    indexType_ = indexKind(index, useRcppDate_);
     switch (indexType_) {
         case INDEX_INT: {
             const Rcpp::IntegerVector values(index);

@@ -108,7 +108,8 @@ class ZooSeries {
 // Works out, for an index and the data it stamps, the row order (positions listed by ascending
 // index value, equal values adjacent in no particular order) and the regularity test against a
 // frequency. Index is int, double, FinDate, RcppDate or RcppDatetime; Data is double for a
-// vector series and std::vector<double> for a matrix series (one row). Nothing is moved.
+// vector series and std::vector<double> for a matrix series (one row). Nothing is moved; the
+// validator refers to both vectors, which must outlive it.
 template <typename Index, typename Data>
 class ZooSeriesValidator {
   public:
