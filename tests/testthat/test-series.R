@@ -189,7 +189,8 @@ test_that("the frequency survives only when the index steps fit it", {
     list(x = zooreg(1:8, start = c(2001, 2), frequency = 4), kept = TRUE),
     list(x = zooreg(1:5, start = as.Date("2020-01-01")), kept = TRUE),
     list(x = zooreg(c(1, 2, 3), order.by = c(0, 1, 3), frequency = 1), kept = TRUE),
-    list(x = structure(c(1, 2, 3), index = c(0, 0.5, 1), frequency = 1, class = c("zooreg", "zoo")), kept = FALSE),
+    list(x = structure(c(1, 2, 3), index = c(0, 0.5, 1), frequency = 1,
+                       class = c("zooreg", "zoo")), kept = FALSE),
     list(x = zoo(1:3, c(1, 2, 3), frequency = 1), kept = TRUE),
     list(x = zoo(1:3, c(1, 2, 3)), kept = FALSE)
   )
