@@ -299,6 +299,26 @@ Rcpp::NumericVector serial_numbers(Rcpp::NumericVector dates, int type) {
     return out;
 }
 
+// [[Rcpp::export]]
+Rcpp::NumericVector rcpp_date_serial_numbers(Rcpp::NumericVector dates, int type) {
+    Rcpp::NumericVector out(dates.size());
+    for (R_xlen_t i = 0; i < dates.size(); ++i) {
+        RcppDate d(static_cast<int>(dates[i]));
+        out[i] = tandrel::serialNumber(d, static_cast<tandrel::SerialType>(type));
+    }
+    return out;
+}
+
+// [[Rcpp::export]]
+Rcpp::NumericVector datetime_serial_numbers(Rcpp::NumericVector seconds, int type) {
+    Rcpp::NumericVector out(seconds.size());
+    for (R_xlen_t i = 0; i < seconds.size(); ++i) {
+        RcppDatetime t(seconds[i]);
+        out[i] = tandrel::serialNumber(t, static_cast<tandrel::SerialType>(type));
+    }
+    return out;
+}
+
 // Text of each date through operator<<.
 // [[Rcpp::export]]
 Rcpp::CharacterVector format_dates(Rcpp::NumericVector dates) {
@@ -308,6 +328,13 @@ Rcpp::CharacterVector format_dates(Rcpp::NumericVector dates) {
         os << dateAt(dates, i);
         out[i] = os.str();
     }
+    return out;
+}
+
+// [[Rcpp::export]]
+Rcpp::CharacterVector to_string_dates(Rcpp::NumericVector dates) {
+    Rcpp::CharacterVector out(dates.size());
+    for (R_xlen_t i = 0; i < dates.size(); ++i) out[i] = tandrel::to_string(dateAt(dates, i));
     return out;
 }
 
