@@ -80,6 +80,50 @@ class CNumericMatrix {
     std::vector<std::vector<double> > rows_;
 };
 
+// A copy of an R Date vector as FinDate values. Each element is its day count truncated toward
+// zero; an NA or a count beyond the range of day numbers is refused rather than carried as a
+// date that R never had.
+class CDateVector {
+  public:
+    // Fails with "CDateVector: invalid size" when v is empty. The class of v is not consulted.
+    explicit CDateVector(Rcpp::NumericVector v);
+
+    // A new R vector of class "Date".
+    operator SEXP() const;
+
+    int size() const { return static_cast<int>(dates_.size()); }
+    FinDate& operator[](int i) { return dates_[checkedIndex(i)]; }
+    const FinDate& operator[](int i) const { return dates_[checkedIndex(i)]; }
+
+  private:
+    std::size_t checkedIndex(int i) const {
+        return detail::checkedIndex(i, dates_.size(), "CDateVector");
+    }
+
+    std::vector<FinDate> dates_;
+};
+
+// A copy of an R POSIXct vector as RcppDatetime values; NA instants stay NA.
+class CDatetimeVector {
+  public:
+    // Fails with "CDatetimeVector: invalid size" when v is empty.
+    explicit CDatetimeVector(Rcpp::NumericVector v);
+
+    // A new R vector of class "POSIXt", "POSIXct", without a time zone attribute.
+    operator SEXP() const;
+
+    int size() const { return static_cast<int>(instants_.size()); }
+    RcppDatetime& operator[](int i) { return instants_[checkedIndex(i)]; }
+    const RcppDatetime& operator[](int i) const { return instants_[checkedIndex(i)]; }
+
+  private:
+    std::size_t checkedIndex(int i) const {
+        return detail::checkedIndex(i, instants_.size(), "CDatetimeVector");
+    }
+
+    std::vector<RcppDatetime> instants_;
+};
+
 }  // namespace tandrel
 
 #endif  // TANDREL_CONTAINERS_H
