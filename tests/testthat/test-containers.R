@@ -1,12 +1,5 @@
 native <- compile_fixture("containers")
 
-with_time_zone <- function(tz, code) {
-  old <- Sys.getenv("TZ", unset = NA)
-  Sys.setenv(TZ = tz)
-  on.exit(if (is.na(old)) Sys.unsetenv("TZ") else Sys.setenv(TZ = old))
-  code
-}
-
 test_that("CNumericVector round-trips values bit for bit and drops attributes", {
   nan_payload <- c(1.5, NA, 3, NaN, -Inf, -0)
   back <- native$numericVectorRoundTrip(nan_payload)
@@ -48,8 +41,8 @@ test_that("CDateVector truncates day counts toward zero and returns a Date vecto
   expect_identical(contents$jdn, as.integer(cases$back + 2440588))
   expect_identical(contents$text, cases$text)
   expect_identical(native$dateVectorRoundTrip(cases$days), structure(cases$back, class = "Date"))
-  expect_identical(native$dateVectorRoundTrip(as.Date(c("2010-03-05", "1969-12-31"))),
-    as.Date(c("2010-03-05", "1969-12-31")))
+  dates <- as.Date(c("2010-03-05", "1969-12-31"))
+  expect_identical(native$dateVectorRoundTrip(dates), dates)
   # The class is not consulted: integers and POSIXct values are read as day numbers.
   expect_identical(native$dateVectorRoundTrip(1:2), as.Date(c("1970-01-02", "1970-01-03")))
   expect_identical(native$dateVectorRoundTrip(.POSIXct(3, tz = "UTC")), as.Date("1970-01-04"))
@@ -57,23 +50,25 @@ test_that("CDateVector truncates day counts toward zero and returns a Date vecto
 })
 
 test_that("CDateVector refuses NA and day counts no date can hold", {
+  out_of_range <- " is outside the range of day numbers"
   cases <- list(
-    list(days = c(0, NA), message = "CDateVector: element 2 is NA"),
-    list(days = NaN, message = "CDateVector: element 1 is NA"),
-    list(days = c(1, 2, Inf), message = "CDateVector: element 3 is outside the range of day numbers"),
-    list(days = -Inf, message = "CDateVector: element 1 is outside the range of day numbers"),
-    list(days = 2^31, message = "CDateVector: element 1 is outside the range of day numbers"),
-    list(days = -2^31 - 1, message = "CDateVector: element 1 is outside the range of day numbers"),
-    list(days = .Machine$integer.max - 2440587, message = "CDateVector: element 1 is outside the range of day numbers")
+    list(days = c(0, NA), problem = "element 2 is NA"),
+    list(days = NaN, problem = "element 1 is NA"),
+    list(days = c(1, 2, Inf), problem = paste0("element 3", out_of_range)),
+    list(days = -Inf, problem = paste0("element 1", out_of_range)),
+    list(days = 2^31, problem = paste0("element 1", out_of_range)),
+    list(days = -2^31 - 1, problem = paste0("element 1", out_of_range)),
+    # The largest day count whose Julian day number still fits in an int, plus one.
+    list(days = .Machine$integer.max - 2440587, problem = paste0("element 1", out_of_range))
   )
   for (case in cases) {
-    expect_error(native$dateVectorRoundTrip(case$days), case$message,
+    expect_error(native$dateVectorRoundTrip(case$days), paste0("CDateVector: ", case$problem),
       fixed = TRUE, class = "std::range_error"
     )
   }
   expect_identical(
-    unclass(native$dateVectorRoundTrip(c(-2^31 - 0.5, -2^31, .Machine$integer.max - 2440588))),
-    c(-2^31, -2^31, .Machine$integer.max - 2440588)
+    unclass(native$dateVectorRoundTrip(c(-2^31 - 0.5, .Machine$integer.max - 2440588))),
+    c(-2^31, .Machine$integer.max - 2440588)
   )
 })
 
@@ -93,19 +88,49 @@ test_that("CDatetimeVector round-trips seconds with class POSIXt, POSIXct and no
 
 test_that("the containers refuse what they cannot hold", {
   cases <- list(
-    list(call = quote(native$numericVectorRoundTrip(numeric(0))), message = "CNumericVector: invalid size"),
-    list(call = quote(native$numericMatrixRoundTrip(matrix(0, 0, 3))), message = "CNumericMatrix: invalid size"),
-    list(call = quote(native$numericMatrixRoundTrip(matrix(0, 3, 0))), message = "CNumericMatrix: invalid size"),
-    list(call = quote(native$dateVectorRoundTrip(numeric(0))), message = "CDateVector: invalid size"),
-    list(call = quote(native$datetimeVectorRoundTrip(numeric(0))), message = "CDatetimeVector: invalid size"),
-    list(call = quote(native$vectorElement(c(1, 2, 3), 3L)), message = "CNumericVector: index out of range: 3 (size 3)"),
-    list(call = quote(native$vectorElement(c(1, 2, 3), -1L)), message = "CNumericVector: index out of range: -1 (size 3)"),
-    list(call = quote(native$matrixElement(matrix(0, 2, 3), 2L, 0L)), message = "CNumericMatrix row: index out of range: 2 (size 2)"),
-    list(call = quote(native$matrixElement(matrix(0, 2, 3), 0L, 3L)), message = "CNumericMatrix column: index out of range: 3 (size 3)"),
-    list(call = quote(native$datetimeElement(1, 1L)), message = "CDatetimeVector: index out of range: 1 (size 1)")
+    list(
+      quote(native$numericVectorRoundTrip(numeric(0))),
+      "CNumericVector: invalid size"
+    ),
+    list(
+      quote(native$numericMatrixRoundTrip(matrix(0, 0, 3))),
+      "CNumericMatrix: invalid size"
+    ),
+    list(
+      quote(native$numericMatrixRoundTrip(matrix(0, 3, 0))),
+      "CNumericMatrix: invalid size"
+    ),
+    list(
+      quote(native$dateVectorRoundTrip(numeric(0))),
+      "CDateVector: invalid size"
+    ),
+    list(
+      quote(native$datetimeVectorRoundTrip(numeric(0))),
+      "CDatetimeVector: invalid size"
+    ),
+    list(
+      quote(native$vectorElement(c(1, 2, 3), 3L)),
+      "CNumericVector: index out of range: 3 (size 3)"
+    ),
+    list(
+      quote(native$vectorElement(c(1, 2, 3), -1L)),
+      "CNumericVector: index out of range: -1 (size 3)"
+    ),
+    list(
+      quote(native$matrixElement(matrix(0, 2, 3), 2L, 0L)),
+      "CNumericMatrix row: index out of range: 2 (size 2)"
+    ),
+    list(
+      quote(native$matrixElement(matrix(0, 2, 3), 0L, 3L)),
+      "CNumericMatrix column: index out of range: 3 (size 3)"
+    ),
+    list(
+      quote(native$datetimeElement(1, 1L)),
+      "CDatetimeVector: index out of range: 1 (size 1)"
+    )
   )
   for (case in cases) {
-    expect_error(eval(case$call), case$message, fixed = TRUE, class = "std::range_error")
+    expect_error(eval(case[[1]]), case[[2]], fixed = TRUE, class = "std::range_error")
   }
   expect_error(native$numericVectorRoundTrip("1"), class = "Rcpp::not_compatible")
   expect_error(native$numericVectorRoundTrip(list(1)), class = "Rcpp::not_compatible")

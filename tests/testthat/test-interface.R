@@ -1,13 +1,5 @@
 native <- compile_fixture("interface")
 
-# Evaluates code with the process time zone set to tz, restoring the previous setting.
-with_time_zone <- function(tz, code) {
-  old <- Sys.getenv("TZ", unset = NA)
-  Sys.setenv(TZ = tz)
-  on.exit(if (is.na(old)) Sys.unsetenv("TZ") else Sys.setenv(TZ = old))
-  code
-}
-
 test_that("getRDims reads the dim attribute", {
   expect_identical(native$dimsOf(1:6), integer(0))
   expect_identical(native$dimsOf(matrix(0, 2, 3)), c(2L, 3L))
@@ -92,7 +84,10 @@ test_that("wrap gives R Date and POSIXct values", {
     native$datetimeFromSeconds(0),
     structure(0, class = c("POSIXt", "POSIXct"))
   )
-  expect_identical(attributes(native$datetimeFromSeconds(1.5)), list(class = c("POSIXt", "POSIXct")))
+  expect_identical(
+    attributes(native$datetimeFromSeconds(1.5)),
+    list(class = c("POSIXt", "POSIXct"))
+  )
   expect_identical(unclass(native$datetimeFromSeconds(NA)), NA_real_)
 })
 
@@ -108,7 +103,10 @@ test_that("RcppDatetime prints local time with microseconds", {
       "2010-03-05 19:00:00.123456", "1969-12-31 19:00:01.000000", "1970-01-02 13:00:00.000000"
     )
   )
-  expect_identical(with_time_zone("UTC", vapply(cases$seconds, native$datetimeText, "")), cases$utc)
+  expect_identical(
+    with_time_zone("UTC", vapply(cases$seconds, native$datetimeText, "")),
+    cases$utc
+  )
   expect_identical(
     with_time_zone("America/New_York", vapply(cases$seconds, native$datetimeText, "")),
     cases$new_york
