@@ -10,15 +10,14 @@ namespace detail {
 double brentZero(double a, double b, double fa, double fb, RealFunction f, void* info, double* tol,
                  int* maxit) {
     // b is the best estimate so far, a the previous one and [b, c] (either order) brackets
-    // the zero. d is the last step taken and e the one before it.
+    // the zero.
     const double halfTol = *tol / 2;
     const int limit = *maxit;
     double c = a;
     double fc = fa;
-    double d = b - a;
-    double e = d;
 
     for (int used = 0;; ++used) {
+        const double lastStep = b - a;
         if (std::fabs(fc) < std::fabs(fb)) {
             a = b;
             b = c;
@@ -41,16 +40,15 @@ double brentZero(double a, double b, double fa, double fb, RealFunction f, void*
             return b;
         }
 
-        if (std::fabs(e) < stepTol || std::fabs(fa) <= std::fabs(fb)) {
-            d = e = m;
-        } else {
-            double s = fb / fa;
+        double step = m;  // bisection unless interpolation is both safe and fast
+        if (std::fabs(lastStep) >= stepTol && std::fabs(fa) > std::fabs(fb)) {
+            const double s = fb / fa;
             double p;
             double q;
-            if (a == c) {
+            if (a == c) {  // secant
                 p = 2 * m * s;
                 q = 1 - s;
-            } else {
+            } else {  // inverse quadratic through a, b and c
                 q = fa / fc;
                 const double r = fb / fc;
                 p = s * (2 * m * q * (q - r) - (b - a) * (r - 1));
@@ -61,25 +59,22 @@ double brentZero(double a, double b, double fa, double fb, RealFunction f, void*
             } else {
                 p = -p;
             }
-            s = e;
-            e = d;
-            // Interpolate only when the point falls well inside the bracket and the steps
-            // shrink fast enough; otherwise bisect.
-            if (2 * p < 3 * m * q - std::fabs(stepTol * q) && p < std::fabs(0.5 * s * q)) {
-                d = p / q;
-            } else {
-                d = e = m;
+            // The point must fall well inside the bracket, and the step must be less than
+            // half the last one. Brent's original compares with the step before the last;
+            // the last one bisects sooner when interpolation crawls, as it does near a
+            // multiple root or on a very flat function.
+            if (2 * p < 3 * m * q - std::fabs(stepTol * q) && p < std::fabs(0.5 * lastStep * q)) {
+                step = p / q;
             }
         }
 
         a = b;
         fa = fb;
-        b += std::fabs(d) > stepTol ? d : (m > 0 ? stepTol : -stepTol);
+        b += std::fabs(step) > stepTol ? step : (m > 0 ? stepTol : -stepTol);
         fb = f(b, info);
-        if ((fb > 0 && fc > 0) || (fb <= 0 && fc <= 0)) {
+        if ((fb > 0 && fc > 0) || (fb < 0 && fc < 0)) {
             c = a;
             fc = fa;
-            d = e = b - a;
         }
     }
 }
