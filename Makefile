@@ -1,0 +1,28 @@
+# Everything a fresh machine needs: `make demo` and `make check` install what is missing first.
+R ?= R
+RSCRIPT ?= Rscript
+PKG := tandrel
+VERSION := $(shell sed -n 's/^Version: *//p' DESCRIPTION)
+TARBALL := $(PKG)_$(VERSION).tar.gz
+CHECK_DIR := check
+
+.PHONY: deps install demo build check clean
+
+deps:
+	@$(RSCRIPT) tools/install-deps.R Rcpp zoo testthat
+
+install: deps
+	$(R) CMD INSTALL --preclean .
+
+demo: install
+	@$(RSCRIPT) tools/tour.R
+
+build: deps
+	rm -rf $(CHECK_DIR) && mkdir -p $(CHECK_DIR)
+	cd $(CHECK_DIR) && $(R) CMD build --no-manual ..
+
+check: build
+	cd $(CHECK_DIR) && _R_CHECK_FORCE_SUGGESTS_=true $(R) CMD check --no-manual $(TARBALL)
+
+clean:
+	rm -rf $(CHECK_DIR) src/*.o src/*/*.o src/*/*/*.o src/*.so

@@ -1,0 +1,12 @@
+\name{tandrel-package}
+\alias{tandrel-package}
+\alias{tandrel}
+\docType{package}
+\title{Financial calendar, R object containers and numerical routines for C++}
+\description{
+  tandrel is mostly a C++ library for other packages and for
+  \code{Rcpp::sourceCpp} files: include \code{<tandrel.h>} and use its
+  classes in namespace \code{tandrel} (see \code{\link{LdFlags}}). From R it
+  offers \code{\link{testHello}}, \code{\link{cgamma}} and
+  \code{\link{fft1d}} / \code{\link{fft2d}}.
+}

@@ -1,0 +1,4 @@
+library(testthat)
+library(tandrel)
+
+test_check("tandrel")

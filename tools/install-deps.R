@@ -1,0 +1,31 @@
+# Installs the R packages named on the command line that are not installed yet: Debian's
+# prebuilt r-cran-* packages when running as root with apt available, CRAN otherwise (or for
+# whatever apt could not provide).
+wanted <- commandArgs(trailingOnly = TRUE)
+missing_pkgs <- function() wanted[!vapply(wanted, requireNamespace, logical(1), quietly = TRUE)]
+
+todo <- missing_pkgs()
+if (length(todo) == 0) quit(save = "no")
+
+apt_usable <- .Platform$OS.type == "unix" && Sys.info()[["effective_user"]] == "root" &&
+  nzchar(Sys.which("apt-get"))
+if (apt_usable) {
+  debs <- paste0("r-cran-", tolower(todo))
+  message("Installing from Debian: ", paste(debs, collapse = " "))
+  system2("apt-get", c("update", "-qq"))
+  system2("apt-get", c("install", "-y", "-qq", "--no-install-recommends", debs),
+          env = "DEBIAN_FRONTEND=noninteractive")
+  todo <- missing_pkgs()
+}
+if (length(todo) > 0) {
+  message("Installing from CRAN: ", paste(todo, collapse = " "))
+  lib <- .libPaths()[1]
+  if (file.access(lib, 2) != 0) {
+    lib <- Sys.getenv("R_LIBS_USER")
+    dir.create(lib, recursive = TRUE, showWarnings = FALSE)
+    .libPaths(c(lib, .libPaths()))
+  }
+  install.packages(todo, lib = lib)
+}
+still <- missing_pkgs()
+if (length(still) > 0) stop("could not install: ", paste(still, collapse = ", "))
