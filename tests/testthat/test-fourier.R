@@ -56,6 +56,14 @@ test_that("a nested array must have rows of one length", {
   }
 })
 
+test_that("a symbol or call is handed to fft as itself, never evaluated", {
+  assign("x", c(1, 2), envir = globalenv())
+  on.exit(rm("x", envir = globalenv()))
+  for (data in list(quote(x), quote(c(1, 2)))) {
+    expect_error(fft1d(data), "non-numeric argument", class = "Rcpp::eval_error")
+  }
+})
+
 test_that("stats' own fft is called, and its absence is reported", {
   assign("fft", function(z, inverse = FALSE) stop("masked"), envir = globalenv())
   on.exit(rm("fft", envir = globalenv()), add = TRUE)
