@@ -1,5 +1,9 @@
 // Fourier transforms of native data, computed by the fft of package stats.
+#include <tandrel/numerics.h>
+
+#include <climits>
 #include <cstring>
+#include <stdexcept>
 
 #include "fft_call.h"
 
@@ -52,9 +56,6 @@ SEXP callStatsFft(SEXP data, bool inverse) {
 }
 
 }  // namespace detail
-}  // namespace tandrel
-
-namespace tandrel {
 
 namespace {
 
