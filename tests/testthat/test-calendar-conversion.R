@@ -65,7 +65,10 @@ test_that("only a single, real Date value is accepted", {
       fixed = TRUE, class = "std::range_error"
     )
   }
-  expect_identical(native$julian_day_of(r_date(2147483647 - 2440588)), 2147483647L)
+  latest <- r_date(2147483647 - 2440588)
+  expect_identical(native$julian_day_of(latest), 2147483647L)
+  # R's own calendar: format(latest) is "5874898-06-03", a Tuesday.
+  expect_identical(native$format_dates(latest), "Tue 6/3/5874898")
 })
 
 # ---- Serial numbers --------------------------------------------------------------------------

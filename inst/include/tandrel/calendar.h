@@ -167,7 +167,7 @@ class FinDate {
     void jdn2mdy() const;
 
     // 0 Sunday .. 6 Saturday; negative for day numbers below -1.
-    int getWeekday() const { return (jdn + 1) % 7; }
+    int getWeekday() const { return static_cast<int>((jdn + 1LL) % 7); }
     static bool isLeapYear(int year) {
         return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
     }
