@@ -115,7 +115,14 @@ void FrameColumn::print() const {
             printLines("DOUBLE:\n", *doubleVec, [](double v) { Rprintf("  %lf\n", v); });
             return;
         case INT:
-            printLines("INT:\n", *intVec, [](int v) { Rprintf("  %d\n", v); });
+            // R's missing integer would otherwise print as a plausible number.
+            printLines("INT:\n", *intVec, [](int v) {
+                if (v == NA_INTEGER) {
+                    Rprintf("  NA\n");
+                } else {
+                    Rprintf("  %d\n", v);
+                }
+            });
             return;
         case STRING:
             printLines("STRING:\n", *stringVec, printText);
