@@ -1,6 +1,7 @@
 #include <tandrel/frames.h>
 
 #include <algorithm>
+#include <charconv>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -167,7 +168,13 @@ std::vector<std::string> readRowNames(SEXP x) {
     std::vector<std::string> names(static_cast<std::size_t>(n));
     if (Rf_isInteger(attr)) {
         const int* values = INTEGER(attr);
-        for (R_xlen_t i = 0; i < n; ++i) names[i] = to_string(values[i]);
+        // The text of to_string, without a string stream per row: automatic row names are
+        // as many as the rows.
+        char digits[16];
+        for (R_xlen_t i = 0; i < n; ++i) {
+            const auto end = std::to_chars(digits, digits + sizeof digits, values[i]).ptr;
+            names[i].assign(digits, end);
+        }
     } else if (Rf_isNumeric(attr)) {
         Rcpp::NumericVector values(attr);
         for (R_xlen_t i = 0; i < n; ++i) names[i] = to_string(values[i]);

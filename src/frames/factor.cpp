@@ -17,7 +17,6 @@ Factor::Factor(std::vector<std::string> values) {
     // O(n) expected for the lookups and O(L log L) for the sort, instead of a scan per value.
     const std::size_t n = values.size();
     std::unordered_map<std::string_view, int> firstSeen;
-    firstSeen.reserve(n);
     std::vector<std::string_view> distinct;
     std::vector<int> seenOrder(n);
     for (std::size_t i = 0; i < n; ++i) {
