@@ -162,9 +162,10 @@ void appendColumn(std::vector<FrameColumn>& columns, SEXP column, int nrows,
 }
 
 std::vector<std::string> readRowNames(SEXP x) {
-    SEXP attr = Rf_getAttrib(x, R_RowNamesSymbol);
+    // Automatic row names are expanded into a new vector, which nothing else protects.
+    Rcpp::Shield<SEXP> attr(Rf_getAttrib(x, R_RowNamesSymbol));
     if (Rf_isNull(attr)) throw std::range_error("No row.names attribute in DataFrame");
-    const R_xlen_t n = XLENGTH(attr);
+    const R_xlen_t n = Rf_xlength(attr);
     std::vector<std::string> names(static_cast<std::size_t>(n));
     if (Rf_isInteger(attr)) {
         const int* values = INTEGER(attr);
@@ -205,7 +206,8 @@ DataFrame::DataFrame(SEXP x) {
         throw Rcpp::index_out_of_bounds("Index out of bounds: [index=%i; extent=%i].",
                                         columnList.size(), columnList.size());
     }
-    const R_xlen_t firstLength = XLENGTH(columnList[0]);
+    // Any R object may sit in the list; Rf_xlength, unlike XLENGTH, accepts every type.
+    const R_xlen_t firstLength = Rf_xlength(columnList[0]);
     if (firstLength > INT_MAX) throw std::range_error("Too many rows in DataFrame constr");
     const int nrows = static_cast<int>(firstLength);
 

@@ -283,6 +283,7 @@ test_that("DataFrame refuses what it cannot read", {
     list(data.frame(), "columnList has zero size in DataFrame constr"),
     list(data.frame(z = 1i), "DataFrame constr unsupported data frame column type."),
     list(df(a = 1, z = list(1)), "DataFrame constr unsupported data frame column type."),
+    list(df(a = NULL, b = 1), "DataFrame constr unsupported data frame column type."),
     list(df(z = as.raw(1), a = 1:2), "DataFrame constr unsupported data frame column type."),
     list(structure(list(a = 1), class = "data.frame"), "No row.names attribute in DataFrame"),
     list(df(a = 1:3, row.names = 1:2),
