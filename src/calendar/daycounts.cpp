@@ -66,7 +66,7 @@ int thirty360(DayCountConvention dc, int m1, int d1, int y1, int m2, int d2, int
         default:
             break;
     }
-    return 360 * (y2 - y1) + 30 * (m2 - m1) + (d2 - d1);
+    return static_cast<int>(360LL * (y2 - y1) + 30 * (m2 - m1) + (d2 - d1));
 }
 
 double daysInYear(int year) { return FinDate::isLeapYear(year) ? 366.0 : 365.0; }

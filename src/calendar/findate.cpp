@@ -24,17 +24,18 @@ FinDate::FinDate(int month, int day, int year)
 }
 
 // Counts from a year starting on 1 March, so that the leap day falls at the end of the year.
+// Wide arithmetic keeps any int input free of overflow.
 int FinDate::mdy2jdn(int month, int day, int year) {
-    int a = (14 - month) / 12;
-    int y = year + 4800 - a;
-    int m = month + 12 * a - 3;
-    return day + (153 * m + 2) / 5 + 365 * y + y / 4 - y / 100 + y / 400 - 32045;
+    long long a = (14LL - month) / 12;
+    long long y = year + 4800LL - a;
+    long long m = month + 12 * a - 3;
+    return static_cast<int>(day + (153 * m + 2) / 5 + 365 * y + y / 4 - y / 100 + y / 400 - 32045);
 }
 
 MonthDayYear FinDate::jdn2mdy(int jdn) {
-    int a = jdn + 32044;
-    int q400 = a / 146097;
-    int r = a % 146097;
+    long long a = jdn + 32044LL;
+    int q400 = static_cast<int>(a / 146097);
+    int r = static_cast<int>(a % 146097);
     int c = ((r / 36524) * 3 + 3) / 4;  // at most 3: the 400th year's leap day stays in century 3
     int r2 = r - 36524 * c;
     int q4 = r2 / 1461;

@@ -1,5 +1,6 @@
 // Business-day rolls, weekday searches, month arithmetic and the exchange dates.
 #include <tandrel/calendar.h>
+#include <tandrel/interface.h>
 
 #include "integer_math.h"
 
@@ -11,8 +12,7 @@ using detail::floorDiv;
 
 void checkWeekday(int weekday, const char* function) {
     if (weekday < 0 || weekday > 6)
-        throw std::range_error(std::string(function) +
-                               ": invalid weekday: " + std::to_string(weekday));
+        throw std::range_error(std::string(function) + ": invalid weekday: " + to_string(weekday));
 }
 
 }  // namespace

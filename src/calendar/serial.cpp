@@ -1,5 +1,8 @@
 // Serial numbers of dates and instants in the R, spreadsheet, ISDA CDS and Julian day systems.
 #include <tandrel/calendar.h>
+#include <tandrel/classic.h>
+
+#include <cmath>
 
 namespace tandrel {
 
@@ -22,6 +25,19 @@ int checkedOffset(SerialType type) {
 
 double serialNumber(FinDate& date, SerialType type) {
     return static_cast<double>(date.getJDN()) - checkedOffset(type);
+}
+
+double serialNumber(RcppDate& date, SerialType type) {
+    return static_cast<double>(date.getJDN()) - checkedOffset(type);
+}
+
+double serialNumber(RcppDatetime& datetime, SerialType type) {
+    int offset = checkedOffset(type);
+    double seconds = datetime.getFractionalTimestamp();
+    if (type == RSerial) return seconds;
+    double days = seconds / FinDate::DAYS2SECS + FinDate::R_Offset - offset;
+    bool wholeDays = type == Excel1900Days || type == IsdaCds || type == JulianDay;
+    return wholeDays ? std::trunc(days) : days;
 }
 
 }  // namespace tandrel

@@ -17,7 +17,7 @@ namespace tandrel {
 
 namespace FinEnum {
 
-enum BondFeature {
+enum BondFeature : int {
     BF_NONE,
     BF_MATURITY_ANCHOR,
     BF_ODD_FIRST,
@@ -27,7 +27,7 @@ enum BondFeature {
     BF_BRAESS_FANGMEYER
 };
 
-enum DayCountConvention {
+enum DayCountConvention : int {
     DC_ACT_ACT,
     DC_ACT_360,
     DC_ACT_365,
@@ -40,13 +40,13 @@ enum DayCountConvention {
     DC_ACT_360_NL
 };
 
-enum MonthEndAdjustment { ME_NONE, ME_ADJUST_IF_EOM };
+enum MonthEndAdjustment : int { ME_NONE, ME_ADJUST_IF_EOM };
 
-enum AccrualConvention { AC_STANDARD, AC_YEAR_FRACTION, AC_YEAR_FRACTION_PLUS_1 };
+enum AccrualConvention : int { AC_STANDARD, AC_YEAR_FRACTION, AC_YEAR_FRACTION_PLUS_1 };
 
-enum CashFlowType { CF_FX, CF_SETTLE, CF_COUPON, CF_PRINCIPAL, CF_OTHER };
+enum CashFlowType : int { CF_FX, CF_SETTLE, CF_COUPON, CF_PRINCIPAL, CF_OTHER };
 
-enum CalcMode { CM_FIXED_PRICE, CM_FIXED_YIELD };
+enum CalcMode : int { CM_FIXED_PRICE, CM_FIXED_YIELD };
 
 // Display strings, indexed by enumerator value.
 extern const std::string BondFeatureStr[7];
@@ -93,7 +93,15 @@ struct MonthDayYear {
 };
 
 // The date systems a serial number can be expressed in; serialNumber rejects NoSerial.
-enum SerialType { NoSerial, RSerial, Excel1900, Excel1904, Excel1900Days, IsdaCds, JulianDay };
+enum SerialType : int {
+    NoSerial,
+    RSerial,
+    Excel1900,
+    Excel1904,
+    Excel1900Days,
+    IsdaCds,
+    JulianDay
+};
 
 // A calendar date identified by its Julian day number (1970-01-01 is 2440588). Month, day and
 // year are a cache, recomputed on first read after the day number changes, so arithmetic and
@@ -159,7 +167,7 @@ class FinDate {
     void jdn2mdy() const;
 
     // 0 Sunday .. 6 Saturday; negative for day numbers below -1.
-    int getWeekday() const { return (jdn + 1) % 7; }
+    int getWeekday() const { return static_cast<int>((jdn + 1LL) % 7); }
     static bool isLeapYear(int year) {
         return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
     }
