@@ -1,9 +1,11 @@
 // RcppDatetime: local-time text of an instant.
 #include <tandrel/classic.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
+#include <limits>
 
 namespace {
 
@@ -21,10 +23,7 @@ bool toLocalTime(std::time_t clock, std::tm& local) {
 
 std::ostream& operator<<(std::ostream& os, const RcppDatetime& datetime) {
     const double seconds = datetime.getFractionalTimestamp();
-    // Beyond about 2^53 seconds a double no longer resolves whole seconds, and much earlier
-    // the calendar year leaves the range of struct tm; such values name no printable instant.
-    const double limit = 9007199254740992.0;
-    if (!std::isfinite(seconds) || std::fabs(seconds) > limit) return os << "NA";
+    if (!std::isfinite(seconds)) return os << "NA";
 
     double whole = std::floor(seconds);
     long micros = std::lround((seconds - whole) * 1e6);
@@ -32,6 +31,10 @@ std::ostream& operator<<(std::ostream& os, const RcppDatetime& datetime) {
         whole += 1.0;
         micros = 0;
     }
+    // Past 2^53 a double no longer resolves whole seconds; a narrow time_t ends far sooner.
+    const double limit =
+        std::min(9007199254740992.0, static_cast<double>(std::numeric_limits<std::time_t>::max()));
+    if (std::fabs(whole) >= limit) return os << "NA";
     const std::time_t clock = static_cast<std::time_t>(whole);
     std::tm local;
     if (!toLocalTime(clock, local)) return os << "NA";

@@ -22,6 +22,9 @@ class RcppDate {
     // The date rdays days after 1970-01-01 (an R Date value); fails when the day number would
     // not fit in an int.
     explicit RcppDate(int rdays);
+    // A fractional, NA or huge day count must be truncated and checked by the caller: an
+    // implicit conversion to int would be undefined for it.
+    RcppDate(double rdays) = delete;
     // Fails unless month and day name a real day of that year.
     RcppDate(int month, int day, int year);
 
