@@ -31,7 +31,7 @@ class Factor {
     explicit Factor(SEXP x);
 
     // Level positions counted from 0, or missingLevel; every other position is rejected.
-    Factor(std::vector<int> observations, std::vector<std::string> levels);
+    Factor(std::vector<int> positions, std::vector<std::string> labels);
 
     operator SEXP() const;
 
