@@ -334,4 +334,7 @@ test_that("a DataFrame a native caller built or changed converts only what it ho
   expect_range_error(native$wrapAfterEdit(data.frame(f = factor(c("a", "b"))), "shorten factor"),
                      "Factor index out of range")
   expect_identical(native$wrapAfterEdit(numbers, "lengthen first column")$x, c(1, 2))
+  cleared <- native$wrapAfterEdit(numbers, "clear row names")
+  expect_identical(as.list(cleared), list(x = numeric(), y = integer()))
+  expect_identical(attr(cleared, "row.names"), row_names(character()))
 })

@@ -189,6 +189,7 @@ SEXP wrapAfterEdit(SEXP x, std::string edit) {
     std::vector<FrameColumn>& columns = frame.getColumns();
     if (edit == "drop last column") columns.pop_back();
     if (edit == "extra row name") frame.getRowNames().push_back("extra");
+    if (edit == "clear row names") frame.getRowNames().clear();
     if (edit == "shorten first column") columns.front().getDoubleVec().pop_back();
     if (edit == "shorten factor") {
         columns.front().getFactor() = Factor(std::vector<std::string>{"a"});
