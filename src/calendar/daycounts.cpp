@@ -28,7 +28,7 @@ int leapDaysBetween(const FinDate& earlier, const FinDate& later) {
     return count;
 }
 
-// 28 February counts in leap years too: the PSA rules date from a market that did so.
+// The PSA rules take 28 February as the end of February in every year, leap years included.
 bool isEndOfFebruary(int month, int day, int year) {
     return month == 2 && (day == 28 || (day == 29 && FinDate::isLeapYear(year)));
 }

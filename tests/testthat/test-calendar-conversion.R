@@ -69,6 +69,11 @@ test_that("only a single, real Date value is accepted", {
   expect_identical(native$julian_day_of(latest), 2147483647L)
   # R's own calendar: format(latest) is "5874898-06-03", a Tuesday.
   expect_identical(native$format_dates(latest), "Tue 6/3/5874898")
+  # The same bound holds for a day count handed over from native code.
+  expect_error(
+    native$format_dates(latest + 1), "FinDate: day count out of range",
+    fixed = TRUE, class = "std::range_error"
+  )
 })
 
 # ---- Serial numbers --------------------------------------------------------------------------

@@ -69,16 +69,25 @@ test_that("the month/day/year constructor validates month and day, never the yea
     )
   }
   expect_identical(
-    native$constructed(3L, 5L, -4000L),
-    list(jdn = native$julian_day(3L, 5L, -4000L), month = 3L, day = 5L, year = -4000L)
+    native$constructed(3L, 5L, 2010L),
+    list(jdn = 2455261L, month = 3L, day = 5L, year = 2010L, text = "Fri 3/5/2010")
+  )
+  expect_identical(
+    native$constructed(3L, 5L, -4000L)[c("month", "day", "year")],
+    list(month = 3L, day = 5L, year = -4000L)
   )
   # A day past a shorter month's end is that day counted on, and reads back as such.
   expect_identical(
     native$constructed(2L, 30L, 2010L),
-    list(jdn = julian(as.Date("2010-03-02")), month = 3L, day = 2L, year = 2010L)
+    list(jdn = julian(as.Date("2010-03-02")), month = 3L, day = 2L, year = 2010L,
+         text = "Tue 3/2/2010")
   )
-  expect_identical(native$format_dates(r_date(native$constructed(2L, 30L, 2010L)$jdn - 2440588L)),
-                   "Tue 3/2/2010")
+  expect_identical(
+    native$constructed(2L, 29L, 2010L)[c("month", "day")], list(month = 3L, day = 1L)
+  )
+  expect_identical(
+    native$constructed(2L, 29L, 2012L)[c("month", "day")], list(month = 2L, day = 29L)
+  )
 })
 
 test_that("arithmetic moves the day number and the fields follow", {

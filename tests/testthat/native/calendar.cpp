@@ -112,12 +112,13 @@ Rcpp::IntegerVector julian_day(Rcpp::IntegerVector month, Rcpp::IntegerVector da
     return out;
 }
 
-// The day number and the fields read back from FinDate(month, day, year).
+// The day number, the fields read back and the text of FinDate(month, day, year).
 // [[Rcpp::export]]
 Rcpp::List constructed(int month, int day, int year) {
     FinDate d(month, day, year);
     Rcpp::List fields = fieldsOf({d});
     fields.push_front(d.getJDN(), "jdn");
+    fields.push_back(tandrel::to_string(d), "text");
     return fields;
 }
 
