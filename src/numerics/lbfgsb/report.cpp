@@ -19,7 +19,7 @@ void printVector(const char* name, int n, const double* v) {
 
 void Progress::start(int m) const {
     if (iprint < 1) return;
-    Rprintf("L-BFGS-B: %d parameters, %d stored corrections\n", n, m);
+    Rprintf("L-BFGS-B with n = %d, m = %d\n", n, m);
 }
 
 void Progress::iterate(int iter, double f, double pgNorm, const double* x, const double* g) const {
