@@ -189,3 +189,47 @@ test_that("the start point is the midpoint and bounds must make a box", {
                  class = "std::range_error")
   }
 })
+
+test_that("the engine handles one-sided and absent bounds like optim", {
+  codes <- function(lower, upper) {
+    as.integer(ifelse(is.finite(lower), ifelse(is.finite(upper), 2, 1),
+                      ifelse(is.finite(upper), 3, 0)))
+  }
+  cases <- list(
+    list(lower = rep(-Inf, 6), upper = rep(Inf, 6)),
+    list(lower = c(-Inf, 1.2, -Inf, 1.2, -Inf, -Inf), upper = rep(Inf, 6)),
+    list(lower = rep(-Inf, 6), upper = c(0.8, Inf, 0.8, Inf, Inf, Inf)),
+    list(lower = c(-Inf, -Inf, 0, 0, -1, -Inf), upper = c(Inf, 0.9, Inf, 2, 0.5, Inf))
+  )
+  par <- rep(c(-1.2, 1), 3)
+  ratios <- numeric()
+  for (case in cases) {
+    ours <- native$runEngine(rosenbrock$fn, rosenbrock$gr, par, case$lower, case$upper,
+                             codes(case$lower, case$upper), 5L, 1e4)
+    ref <- optim(par, rosenbrock$fn, rosenbrock$gr, method = "L-BFGS-B", lower = case$lower,
+                 upper = case$upper, control = list(factr = 1e4))
+    expect_match(ours$task, "^CONVERGENCE")
+    expect_true(all(ours$par >= case$lower & ours$par <= case$upper))
+    expect_equal(ours$value, ref$value, tolerance = 1e-7)
+    expect_equal(ours$par, ref$par, tolerance = 1e-4)
+    ratios <- c(ratios, ours$evaluations / ref$counts[["function"]])
+  }
+  expect_lte(mean(ratios), 1.25)
+})
+
+test_that("the engine reports bad input in its task", {
+  cases <- list(
+    list(lower = 0, upper = 1, nbd = 4L, par = 0.5, task = "ERROR: INVALID NBD"),
+    list(lower = 2, upper = 1, nbd = 2L, par = 0.5, task = "ERROR: NO FEASIBLE SOLUTION"),
+    list(lower = NaN, upper = 1, nbd = 1L, par = 0.5, task = "ERROR: BOUND IS NAN"),
+    list(lower = 0, upper = 1, nbd = 0L, par = NaN, task = "ERROR: X IS NOT FINITE")
+  )
+  for (case in cases) {
+    out <- native$runEngine(square$fn, square$gr, case$par, case$lower, case$upper, case$nbd,
+                            5L, 1e7)
+    expect_identical(out$task, case$task)
+    expect_identical(out$evaluations, 0L)
+  }
+  bad_gradient <- native$runEngine(square$fn, function(x) NaN, 1, 0, 1, 2L, 5L, 1e7)
+  expect_identical(bad_gradient$task, "ERROR: GRADIENT IS NOT FINITE")
+})

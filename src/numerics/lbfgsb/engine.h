@@ -67,9 +67,10 @@ class LimitedMemory {
     void reset();
 
   private:
-    double& sy(int i, int j) const { return SY_[i + j * m_]; }  // s_i' y_j
-    double& ss(int i, int j) const { return SS_[i + j * m_]; }  // s_i' s_j
-    double& chol(int i, int j) const { return J_[i + j * m_]; }
+    std::size_t at(int i, int j) const { return i + static_cast<std::size_t>(j) * m_; }
+    double& sy(int i, int j) const { return SY_[at(i, j)]; }  // s_i' y_j
+    double& ss(int i, int j) const { return SS_[at(i, j)]; }  // s_i' s_j
+    double& chol(int i, int j) const { return J_[at(i, j)]; }
     bool factorMiddle();
 
     int n_, m_;

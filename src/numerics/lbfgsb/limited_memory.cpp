@@ -20,8 +20,8 @@ LimitedMemory::LimitedMemory(int n, int m, double* storage, int& count, double& 
       S_(storage),
       Y_(storage + static_cast<std::size_t>(m) * n),
       SY_(storage + 2 * static_cast<std::size_t>(m) * n),
-      SS_(SY_ + m * m),
-      J_(SS_ + m * m),
+      SS_(SY_ + static_cast<std::size_t>(m) * m),
+      J_(SS_ + static_cast<std::size_t>(m) * m),
       count_(count),
       theta_(theta) {}
 
@@ -69,13 +69,16 @@ void LimitedMemory::applyMiddle(const double* v, double* out) const {
 }
 
 void LimitedMemory::middleInverse(double* out) const {
-    const int k = count_, w = 2 * k;
+    const int k = count_;
+    const std::size_t w = 2 * static_cast<std::size_t>(k);
     for (int j = 0; j < k; ++j) {
+        double* left = out + j * w;         // column j
+        double* right = out + (k + j) * w;  // column k + j
         for (int i = 0; i < k; ++i) {
-            out[i + j * w] = i == j ? -sy(i, i) : 0.0;
-            out[(k + i) + j * w] = i > j ? sy(i, j) : 0.0;  // L
-            out[i + (k + j) * w] = j > i ? sy(j, i) : 0.0;  // L'
-            out[(k + i) + (k + j) * w] = theta_ * ss(i, j);
+            left[i] = i == j ? -sy(i, i) : 0.0;
+            left[k + i] = i > j ? sy(i, j) : 0.0;  // L
+            right[i] = j > i ? sy(j, i) : 0.0;     // L'
+            right[k + i] = theta_ * ss(i, j);
         }
     }
 }

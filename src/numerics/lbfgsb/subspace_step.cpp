@@ -15,27 +15,28 @@ namespace {
 // Solves the dense system a x = b in place (b becomes x) by elimination with partial
 // pivoting; a is column-major and destroyed. Returns false when a is singular.
 bool solveDense(int n, std::vector<double>& a, std::vector<double>& b) {
+    const auto at = [n](int i, int j) { return i + static_cast<std::size_t>(j) * n; };
     for (int col = 0; col < n; ++col) {
         int pivot = col;
         for (int r = col + 1; r < n; ++r)
-            if (std::fabs(a[r + col * n]) > std::fabs(a[pivot + col * n])) pivot = r;
-        const double head = a[pivot + col * n];
+            if (std::fabs(a[at(r, col)]) > std::fabs(a[at(pivot, col)])) pivot = r;
+        const double head = a[at(pivot, col)];
         if (!(std::fabs(head) > 0.0) || !std::isfinite(head)) return false;
         if (pivot != col) {
-            for (int j = col; j < n; ++j) std::swap(a[col + j * n], a[pivot + j * n]);
+            for (int j = col; j < n; ++j) std::swap(a[at(col, j)], a[at(pivot, j)]);
             std::swap(b[col], b[pivot]);
         }
         for (int r = col + 1; r < n; ++r) {
-            const double factor = a[r + col * n] / head;
+            const double factor = a[at(r, col)] / head;
             if (factor == 0.0) continue;
-            for (int j = col + 1; j < n; ++j) a[r + j * n] -= factor * a[col + j * n];
+            for (int j = col + 1; j < n; ++j) a[at(r, j)] -= factor * a[at(col, j)];
             b[r] -= factor * b[col];
         }
     }
     for (int r = n - 1; r >= 0; --r) {
         double sum = b[r];
-        for (int j = r + 1; j < n; ++j) sum -= a[r + j * n] * b[j];
-        b[r] = sum / a[r + r * n];
+        for (int j = r + 1; j < n; ++j) sum -= a[at(r, j)] * b[j];
+        b[r] = sum / a[at(r, r)];
     }
     return true;
 }
@@ -67,16 +68,17 @@ bool subspaceStep(const Box& box, const double* x, const double* g, const double
 
     std::vector<double> kmat(static_cast<std::size_t>(w) * w), v(w, 0.0);
     memory.middleInverse(kmat.data());
+    const auto at = [w](int i, int j) { return i + static_cast<std::size_t>(j) * w; };
     for (int f = 0; f < nf; ++f) {
         const double* row = rows.data() + static_cast<std::size_t>(f) * w;
         for (int b = 0; b < w; ++b) {
             v[b] += row[b] * r[f];
             const double scaled = row[b] / theta;
-            for (int a = 0; a <= b; ++a) kmat[a + b * w] -= row[a] * scaled;
+            for (int a = 0; a <= b; ++a) kmat[at(a, b)] -= row[a] * scaled;
         }
     }
     for (int b = 0; b < w; ++b)
-        for (int a = b + 1; a < w; ++a) kmat[a + b * w] = kmat[b + a * w];
+        for (int a = b + 1; a < w; ++a) kmat[at(a, b)] = kmat[at(b, a)];
     if (!solveDense(w, kmat, v)) return false;
 
     std::vector<double> step(nf);

@@ -1,6 +1,7 @@
 // [[Rcpp::depends(tandrel)]]
 #include <tandrel.h>
 
+#include <cstring>
 #include <stdexcept>
 
 namespace {
@@ -89,4 +90,33 @@ Rcpp::List minimizeFailing() {
             Rcpp::_["params"] = Rcpp::NumericVector(minimizer.params, minimizer.params + 2));
     }
     return R_NilValue;
+}
+
+// Drives the engine's reverse-communication loop directly, as a client with its own driver
+// would; nbd holds the bound codes (0 free, 1 lower, 2 both, 3 upper).
+// [[Rcpp::export]]
+Rcpp::List runEngine(Rcpp::Function fn, Rcpp::Function gr, Rcpp::NumericVector par,
+                     Rcpp::NumericVector lower, Rcpp::NumericVector upper, Rcpp::IntegerVector nbd,
+                     int m, double factr) {
+    const int n = par.size();
+    if (lower.size() != n || upper.size() != n || nbd.size() != n)
+        Rcpp::stop("par, lower, upper and nbd differ in length");
+    RObjective objective(fn, gr);
+    std::vector<double> x(par.begin(), par.end()), g(n), wa(tandrel::lbfgsbWorkSize(n, m));
+    std::vector<int> iwa(tandrel::lbfgsbIntWorkSize(n));
+    char task[tandrel::lbfgsbTaskSize] = "START";
+    int lsave[4], isave[44];
+    double dsave[29], f = 0.0;
+    const double pgtol = 0.0;
+    for (;;) {
+        tandrel::setulb(n, m, x.data(), lower.begin(), upper.begin(), nbd.begin(), &f, g.data(),
+                        factr, &pgtol, wa.data(), iwa.data(), task, -1, lsave, isave, dsave);
+        if (std::strncmp(task, "FG", 2) == 0)
+            objective.valueAndGradient(n, x.data(), &f, g.data());
+        else if (std::strncmp(task, "NEW_X", 5) != 0)
+            break;
+    }
+    return Rcpp::List::create(Rcpp::_["value"] = f, Rcpp::_["par"] = Rcpp::wrap(x),
+                              Rcpp::_["evaluations"] = objective.evaluations,
+                              Rcpp::_["task"] = std::string(task));
 }
