@@ -72,6 +72,8 @@ struct StateArrays {
     }
 };
 
+void writeTask(char* task, const char* text) { std::snprintf(task, lbfgsbTaskSize, "%s", text); }
+
 bool startsWith(const char* text, const char* prefix) {
     return std::strncmp(text, prefix, std::strlen(prefix)) == 0;
 }
@@ -105,7 +107,6 @@ class Run {
         state_.phase = Finished;
         if (const char* problem = invalidInput()) return setTask(problem);
         const int n = box_.n;
-        state_.constrained = state_.boxed = false;
         for (int i = 0; i < n; ++i) {
             x_[i] = box_.project(i, x_[i]);
             status_[i] = Free;
@@ -146,8 +147,6 @@ class Run {
   private:
     const char* invalidInput() const {
         const int n = box_.n;
-        if (n <= 0) return "ERROR: N .LE. 0";
-        if (m_ <= 0) return "ERROR: M .LE. 0";
         if (!(factr_ >= 0.0)) return "ERROR: FACTR .LT. 0";
         for (int i = 0; i < n; ++i) {
             if (box_.codes[i] < Unbounded || box_.codes[i] > UpperOnly) return "ERROR: INVALID NBD";
@@ -318,7 +317,7 @@ class Run {
         progress_.finish(state_.iter, state_.evaluations, state_.skipped, f_, state_.pgNorm, x_);
     }
 
-    void setTask(const char* text) { std::snprintf(task_, lbfgsbTaskSize, "%s", text); }
+    void setTask(const char* text) { writeTask(task_, text); }
 
     Box box_;
     int m_;
@@ -339,6 +338,9 @@ class Run {
 void setulb(int n, int m, double* x, const double* l, const double* u, const int* nbd, double* f,
             double* g, double factr, const double* pgtol, double* wa, int* iwa, char* task,
             int iprint, int* lsave, int* isave, double* dsave) {
+    // The work-array layout depends on n and m, so they are checked before anything else.
+    if (n <= 0) return writeTask(task, "ERROR: N .LE. 0");
+    if (m <= 0) return writeTask(task, "ERROR: M .LE. 0");
     Run run(n, m, x, l, u, nbd, f, g, factr, *pgtol, wa, iwa, task, iprint);
     if (startsWith(task, "START")) {
         run.start();
