@@ -84,14 +84,14 @@ ConstrainedMinimizer::ConstrainedMinimizer(int n, double* lower, double* upper)
       memorySize(5) {
     checkBounds(n, lower, upper);
     for (int i = 0; i < n; ++i) params[i] = (lower[i] + upper[i]) * 0.5;
-    checkWorkArrays();
+    prepareWorkArrays();
 }
 
 ConstrainedMinimizer::~ConstrainedMinimizer() = default;
 
 // The arrays were sized for the values at construction; follow a later change of memorySize
 // rather than let the engine run past the work area.
-void ConstrainedMinimizer::checkWorkArrays() {
+void ConstrainedMinimizer::prepareWorkArrays() {
     if (numParams != allocatedParams_)
         throw std::range_error(
             "ConstrainedMinimizer: numParams differs from its construction value");
@@ -104,7 +104,7 @@ void ConstrainedMinimizer::checkWorkArrays() {
 }
 
 double ConstrainedMinimizer::minimize(DifferentiableFunction& objective) {
-    checkWorkArrays();
+    prepareWorkArrays();
     const int n = numParams;
     for (int i = 0; i < n; ++i) {
         paramScale[i] = 1.0;

@@ -70,6 +70,9 @@ public:
 // Minimizes a smooth function over a box [lowerBounds, upperBounds] by L-BFGS-B, starting from
 // params (the midpoint of the box unless the caller changes it) and leaving the solution there.
 // The bound arrays are borrowed: the caller keeps them alive for the lifetime of the instance.
+// traceLevel: 0 shows only how the run ended, 1 adds "iter" lines every reportInterval
+// iterations and the closing line, 2 to 6 the engine's trace from one final line (2) through a
+// report every reportInterval iterations (3, the default) to every iteration with x and g (6).
 class ConstrainedMinimizer {
     // Storage behind the owned arrays below; declared first so it exists before they point in.
     std::vector<double> paramsStore_, gradientStore_, paramScaleStore_, scaledParamsStore_,
@@ -78,7 +81,7 @@ class ConstrainedMinimizer {
     int allocatedParams_;
     int allocatedMemory_;
 
-    void checkWorkArrays();
+    void prepareWorkArrays();
 
 public:
     int numParams;
