@@ -38,9 +38,11 @@ void visitState(State& s, Visitor&& v) {
     v(s.phase), v(s.iter), v(s.evaluations), v(s.memoryCount), v(s.lineSearchEvaluations);
     v(s.skipped), v(s.ls.stage), v(s.segments), v(s.freeCount), v(s.entering), v(s.leaving);
     v(s.theta), v(s.fold), v(s.pgNorm);
-    v(s.ls.finit), v(s.ls.ginit), v(s.ls.gtest), v(s.ls.stx), v(s.ls.fx), v(s.ls.gx);
-    v(s.ls.sty), v(s.ls.fy), v(s.ls.gy), v(s.ls.stmin), v(s.ls.stmax), v(s.ls.width);
-    v(s.ls.width1), v(s.ls.stp), v(s.ls.stpmin), v(s.ls.stpmax);
+    v(s.ls.finit), v(s.ls.ginit), v(s.ls.gtest);
+    v(s.ls.best.step), v(s.ls.best.value), v(s.ls.best.slope);
+    v(s.ls.other.step), v(s.ls.other.value), v(s.ls.other.slope);
+    v(s.ls.stmin), v(s.ls.stmax), v(s.ls.width), v(s.ls.width1);
+    v(s.ls.stp), v(s.ls.stpmin), v(s.ls.stpmax);
     v(s.constrained), v(s.boxed), v(s.ls.bracketed);
 }
 

@@ -91,10 +91,15 @@ bool subspaceStep(const Box& box, const double* x, const double* g, const double
                   const std::vector<double>& c, const int* status, const LimitedMemory& memory,
                   double* xbar);
 
+// A trial of the line search: step length, phi and phi' there.
+struct SearchPoint {
+    double step, value, slope;
+};
+
 // State of one More-Thuente line search on phi(stp) = f(x + stp d).
 struct LineSearch {
     double finit, ginit, gtest;
-    double stx, fx, gx, sty, fy, gy;
+    SearchPoint best, other;  // ends of the interval of uncertainty; best has the lowest value
     double stmin, stmax, width, width1;
     double stp, stpmin, stpmax;
     int stage;

@@ -1,7 +1,7 @@
 // Line search of More and Thuente (1994): a step satisfying the strong Wolfe conditions
 //   phi(stp) <= phi(0) + ftol stp phi'(0),   |phi'(stp)| <= gtol |phi'(0)|,
 // found by safeguarded cubic and quadratic interpolation inside an interval of uncertainty
-// [stx, sty] that shrinks around a point of lowest value.
+// that shrinks around the point of lowest value.
 #include <algorithm>
 #include <cmath>
 
@@ -19,89 +19,91 @@ constexpr double xtol = 0.1;
 constexpr double extrapolateLow = 1.1;
 constexpr double extrapolateHigh = 4.0;
 
-// Minimizer of the cubic through (a, fa, da) and (b, fb, db), for an interval that brackets it.
-double cubicMinimizer(double a, double fa, double da, double b, double fb, double db) {
-    const double theta = 3.0 * (fa - fb) / (b - a) + da + db;
-    const double s = std::max({std::fabs(theta), std::fabs(da), std::fabs(db)});
-    double gamma = s * std::sqrt(std::max(0.0, (theta / s) * (theta / s) - (da / s) * (db / s)));
-    if (b < a) gamma = -gamma;
-    const double p = (gamma - da) + theta;
-    const double q = ((gamma - da) + gamma) + db;
-    return a + (p / q) * (b - a);
+// Minimizer of the cubic through a and b (values and slopes), for an interval that brackets it.
+double cubicMinimizer(const SearchPoint& a, const SearchPoint& b) {
+    const double theta = 3.0 * (a.value - b.value) / (b.step - a.step) + a.slope + b.slope;
+    const double s = std::max({std::fabs(theta), std::fabs(a.slope), std::fabs(b.slope)});
+    double gamma =
+        s * std::sqrt(std::max(0.0, (theta / s) * (theta / s) - (a.slope / s) * (b.slope / s)));
+    if (b.step < a.step) gamma = -gamma;
+    const double p = (gamma - a.slope) + theta;
+    const double q = ((gamma - a.slope) + gamma) + b.slope;
+    return a.step + (p / q) * (b.step - a.step);
 }
 
-double quadraticMinimizer(double a, double fa, double da, double b, double fb) {
-    return a + (da / ((fa - fb) / (b - a) + da)) / 2.0 * (b - a);
+// Minimizer of the quadratic through a (value and slope) and b's value.
+double quadraticMinimizer(const SearchPoint& a, const SearchPoint& b) {
+    const double width = b.step - a.step;
+    return a.step + (a.slope / ((a.value - b.value) / width + a.slope)) / 2.0 * width;
 }
 
-double secantStep(double a, double da, double b, double db) {
-    return b + (db / (db - da)) * (a - b);
+// Zero of the slope interpolated linearly between a and b.
+double secantStep(const SearchPoint& a, const SearchPoint& b) {
+    return b.step + (b.slope / (b.slope - a.slope)) * (a.step - b.step);
 }
 
-// One safeguarded step: given the best point (stx, fx, dx), the other end (sty, fy, dy) and
-// the trial (stp, fp, dp), updates the interval and returns the next trial.
-double nextTrial(double& stx, double& fx, double& dx, double& sty, double& fy, double& dy,
-                 double stp, double fp, double dp, bool& bracketed, double stpmin, double stpmax) {
-    const bool oppositeSlopes = (dx < 0.0 && dp > 0.0) || (dx > 0.0 && dp < 0.0);
+// One safeguarded step: from the best point, the other end of the interval and the trial,
+// updates the interval and returns the next trial step; lo and hi bound an extrapolation.
+double nextTrial(SearchPoint& best, SearchPoint& other, const SearchPoint& trial, bool& bracketed,
+                 double lo, double hi) {
+    const double stp = trial.step;
+    const bool oppositeSlopes =
+        (best.slope < 0.0 && trial.slope > 0.0) || (best.slope > 0.0 && trial.slope < 0.0);
     double next;
-    if (fp > fx) {
-        // Higher value: the minimizer lies between stx and stp.
-        const double cubic = cubicMinimizer(stx, fx, dx, stp, fp, dp);
-        const double quad = quadraticMinimizer(stx, fx, dx, stp, fp);
-        next = std::fabs(cubic - stx) < std::fabs(quad - stx) ? cubic : cubic + (quad - cubic) / 2;
+    if (trial.value > best.value) {
+        // Higher value: the minimizer lies between best and trial.
+        const double cubic = cubicMinimizer(best, trial);
+        const double quad = quadraticMinimizer(best, trial);
+        next = std::fabs(cubic - best.step) < std::fabs(quad - best.step)
+                   ? cubic
+                   : cubic + (quad - cubic) / 2;
         bracketed = true;
     } else if (oppositeSlopes) {
-        // Lower value, slope changed sign: bracketed between stp and stx.
-        const double cubic = cubicMinimizer(stp, fp, dp, stx, fx, dx);
-        const double secant = secantStep(stx, dx, stp, dp);
+        // Lower value, slope changed sign: bracketed between trial and best.
+        const double cubic = cubicMinimizer(trial, best);
+        const double secant = secantStep(best, trial);
         next = std::fabs(cubic - stp) > std::fabs(secant - stp) ? cubic : secant;
         bracketed = true;
-    } else if (std::fabs(dp) < std::fabs(dx)) {
+    } else if (std::fabs(trial.slope) < std::fabs(best.slope)) {
         // Lower value, same slope sign, slope shrinking: the cubic is used only if it has a
-        // minimizer beyond stp, or tends to infinity in the direction of the step.
-        const double theta = 3.0 * (fx - fp) / (stp - stx) + dx + dp;
-        const double s = std::max({std::fabs(theta), std::fabs(dx), std::fabs(dp)});
-        double gamma =
-            s * std::sqrt(std::max(0.0, (theta / s) * (theta / s) - (dx / s) * (dp / s)));
-        if (stp > stx) gamma = -gamma;
-        const double p = (gamma - dp) + theta;
-        const double q = (gamma + (dx - dp)) + gamma;
+        // minimizer beyond the trial, or tends to infinity in the direction of the step.
+        const double theta =
+            3.0 * (best.value - trial.value) / (stp - best.step) + best.slope + trial.slope;
+        const double s =
+            std::max({std::fabs(theta), std::fabs(best.slope), std::fabs(trial.slope)});
+        double gamma = s * std::sqrt(std::max(0.0, (theta / s) * (theta / s) -
+                                                       (best.slope / s) * (trial.slope / s)));
+        if (stp > best.step) gamma = -gamma;
+        const double p = (gamma - trial.slope) + theta;
+        const double q = (gamma + (best.slope - trial.slope)) + gamma;
         const double r = p / q;
         double cubic;
         if (r < 0.0 && gamma != 0.0)
-            cubic = stp + r * (stx - stp);
+            cubic = stp + r * (best.step - stp);
         else
-            cubic = stp > stx ? stpmax : stpmin;
-        const double secant = secantStep(stx, dx, stp, dp);
+            cubic = stp > best.step ? hi : lo;
+        const double secant = secantStep(best, trial);
         if (bracketed) {
             next = std::fabs(cubic - stp) < std::fabs(secant - stp) ? cubic : secant;
-            const double limit = stp + 0.66 * (sty - stp);
-            next = stp > stx ? std::min(limit, next) : std::max(limit, next);
+            const double limit = stp + 0.66 * (other.step - stp);
+            next = stp > best.step ? std::min(limit, next) : std::max(limit, next);
         } else {
             next = std::fabs(cubic - stp) > std::fabs(secant - stp) ? cubic : secant;
-            next = std::min(stpmax, std::max(stpmin, next));
+            next = std::min(hi, std::max(lo, next));
         }
     } else {
         // Lower value, same slope sign, slope not shrinking.
         if (bracketed)
-            next = cubicMinimizer(stp, fp, dp, sty, fy, dy);
+            next = cubicMinimizer(trial, other);
         else
-            next = stp > stx ? stpmax : stpmin;
+            next = stp > best.step ? hi : lo;
     }
 
-    if (fp > fx) {
-        sty = stp;
-        fy = fp;
-        dy = dp;
+    if (trial.value > best.value) {
+        other = trial;
     } else {
-        if (oppositeSlopes) {
-            sty = stx;
-            fy = fx;
-            dy = dx;
-        }
-        stx = stp;
-        fx = fp;
-        dx = dp;
+        if (oppositeSlopes) other = best;
+        best = trial;
     }
     return next;
 }
@@ -113,9 +115,7 @@ void startLineSearch(LineSearch& ls, double f0, double g0, double stp, double st
     ls.finit = f0;
     ls.ginit = g0;
     ls.gtest = ftol * g0;
-    ls.stx = ls.sty = 0.0;
-    ls.fx = ls.fy = f0;
-    ls.gx = ls.gy = g0;
+    ls.best = ls.other = SearchPoint{0.0, f0, g0};
     ls.width = stpmax - stpmin;
     ls.width1 = 2.0 * ls.width;
     ls.stp = stp;
@@ -137,39 +137,43 @@ LineSearchStep advanceLineSearch(LineSearch& ls, double f, double g) {
     if (ls.stp == ls.stpmax && f <= ftest && g <= ls.gtest) return LineSearchStep::Stalled;
     if (ls.stp == ls.stpmin && (f > ftest || g >= ls.gtest)) return LineSearchStep::Stalled;
 
+    const SearchPoint trial{ls.stp, f, g};
     double next;
-    if (ls.stage == 1 && f <= ls.fx && f > ftest) {
+    if (ls.stage == 1 && f <= ls.best.value && f > ftest) {
         // Until a point of sufficient decrease is found, work on psi = phi - ftol phi'(0) stp,
         // whose minimizers satisfy the conditions; then convert the interval back.
-        double fxm = ls.fx - ls.stx * ls.gtest, gxm = ls.gx - ls.gtest;
-        double fym = ls.fy - ls.sty * ls.gtest, gym = ls.gy - ls.gtest;
-        next = nextTrial(ls.stx, fxm, gxm, ls.sty, fym, gym, ls.stp, f - ls.stp * ls.gtest,
-                         g - ls.gtest, ls.bracketed, ls.stmin, ls.stmax);
-        ls.fx = fxm + ls.stx * ls.gtest;
-        ls.fy = fym + ls.sty * ls.gtest;
-        ls.gx = gxm + ls.gtest;
-        ls.gy = gym + ls.gtest;
+        const double shift = ls.gtest;
+        const auto toPsi = [shift](const SearchPoint& p) {
+            return SearchPoint{p.step, p.value - p.step * shift, p.slope - shift};
+        };
+        const auto fromPsi = [shift](const SearchPoint& p) {
+            return SearchPoint{p.step, p.value + p.step * shift, p.slope + shift};
+        };
+        SearchPoint best = toPsi(ls.best), other = toPsi(ls.other);
+        next = nextTrial(best, other, toPsi(trial), ls.bracketed, ls.stmin, ls.stmax);
+        ls.best = fromPsi(best);
+        ls.other = fromPsi(other);
     } else {
-        next = nextTrial(ls.stx, ls.fx, ls.gx, ls.sty, ls.fy, ls.gy, ls.stp, f, g, ls.bracketed,
-                         ls.stmin, ls.stmax);
+        next = nextTrial(ls.best, ls.other, trial, ls.bracketed, ls.stmin, ls.stmax);
     }
 
+    const double stx = ls.best.step, sty = ls.other.step;
     if (ls.bracketed) {
         // Bisect when the interval did not shrink enough over two steps.
-        if (std::fabs(ls.sty - ls.stx) >= 0.66 * ls.width1) next = ls.stx + 0.5 * (ls.sty - ls.stx);
+        if (std::fabs(sty - stx) >= 0.66 * ls.width1) next = stx + 0.5 * (sty - stx);
         ls.width1 = ls.width;
-        ls.width = std::fabs(ls.sty - ls.stx);
-        ls.stmin = std::min(ls.stx, ls.sty);
-        ls.stmax = std::max(ls.stx, ls.sty);
+        ls.width = std::fabs(sty - stx);
+        ls.stmin = std::min(stx, sty);
+        ls.stmax = std::max(stx, sty);
     } else {
-        ls.stmin = next + extrapolateLow * (next - ls.stx);
-        ls.stmax = next + extrapolateHigh * (next - ls.stx);
+        ls.stmin = next + extrapolateLow * (next - stx);
+        ls.stmax = next + extrapolateHigh * (next - stx);
     }
     next = std::min(ls.stpmax, std::max(ls.stpmin, next));
     // Fall back to the best point when rounding leaves nothing better to try.
-    if ((ls.bracketed && (next <= ls.stmin || next >= ls.stmax)) ||
-        (ls.bracketed && ls.stmax - ls.stmin <= xtol * ls.stmax))
-        next = ls.stx;
+    if (ls.bracketed &&
+        (next <= ls.stmin || next >= ls.stmax || ls.stmax - ls.stmin <= xtol * ls.stmax))
+        next = stx;
     ls.stp = next;
     return LineSearchStep::Evaluate;
 }
