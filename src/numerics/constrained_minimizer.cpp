@@ -18,15 +18,18 @@ int checkedSize(int n) {
     return n;
 }
 
+[[noreturn]] void badBound(int i, const char* fault) {
+    throw std::range_error("ConstrainedMinimizer: parameter " + std::to_string(i + 1) + " " +
+                           fault);
+}
+
 void checkBounds(int n, const double* lower, const double* upper) {
     if (lower == nullptr || upper == nullptr)
         throw std::range_error("ConstrainedMinimizer: missing bound array");
     for (int i = 0; i < n; ++i) {
-        const std::string which = "ConstrainedMinimizer: parameter " + std::to_string(i + 1);
         if (!std::isfinite(lower[i]) || !std::isfinite(upper[i]))
-            throw std::range_error(which + " needs finite bounds");
-        if (lower[i] > upper[i])
-            throw std::range_error(which + " has lower bound above upper bound");
+            badBound(i, "needs finite bounds");
+        if (lower[i] > upper[i]) badBound(i, "has lower bound above upper bound");
     }
 }
 
@@ -49,8 +52,8 @@ int enginePrintLevel(int traceLevel, int reportInterval) {
     }
 }
 
-bool startsWith(const char* text, const char* prefix, std::size_t length) {
-    return std::strncmp(text, prefix, length) == 0;
+bool startsWith(const char* text, const char* prefix) {
+    return std::strncmp(text, prefix, std::strlen(prefix)) == 0;
 }
 
 }  // namespace
@@ -126,13 +129,13 @@ double ConstrainedMinimizer::minimize(DifferentiableFunction& objective) {
                gradient, convergenceFactor, &pgtol, workArea, intWorkArea, task.data(), printLevel,
                lsave.data(), isave.data(), dsave.data());
         const char* text = task.data();
-        if (startsWith(text, "FG", 2)) {
+        if (startsWith(text, "FG")) {
             objective.valueAndGradient(n, scaledParams, &currentValue, gradient);
             if (!std::isfinite(currentValue))
                 throw std::range_error("Non-finite func. value in L-BFGS-B");
             continue;
         }
-        if (startsWith(text, "NEW_X", 5)) {
+        if (startsWith(text, "NEW_X")) {
             if (traceLevel == 1 && reportInterval > 0 && iterations % reportInterval == 0)
                 Rprintf("iter %4d value %f\n", iterations, currentValue);
             if (++iterations > maxIterations) {
@@ -141,13 +144,13 @@ double ConstrainedMinimizer::minimize(DifferentiableFunction& objective) {
             }
             continue;
         }
-        if (startsWith(text, "WARN", 4)) {
+        if (startsWith(text, "WARN")) {
             Rprintf("WARN: %s\n", text);
             status = 51;
-        } else if (startsWith(text, "CONV", 4)) {
+        } else if (startsWith(text, "CONV")) {
             Rprintf("CONV: %s\n", text);
             status = 0;
-        } else if (startsWith(text, "ERROR", 5)) {
+        } else if (startsWith(text, "ERROR")) {
             Rprintf("ERROR: %s\n", text);
             status = 52;
         } else {
