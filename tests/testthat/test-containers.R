@@ -121,6 +121,10 @@ test_that("the containers refuse what they cannot hold", {
       "CNumericMatrix row: index out of range: 2 (size 2)"
     ),
     list(
+      quote(native$matrixElement(matrix(0, 2, 3), .Machine$integer.max, 0L)),
+      "CNumericMatrix row: index out of range: 2147483647 (size 2)"
+    ),
+    list(
       quote(native$matrixElement(matrix(0, 2, 3), 0L, 3L)),
       "CNumericMatrix column: index out of range: 3 (size 3)"
     ),

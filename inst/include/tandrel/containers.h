@@ -73,8 +73,10 @@ class CNumericMatrix {
     std::size_t checkedRow(int i) const {
         return detail::checkedIndex(i, rows_.size(), "CNumericMatrix row");
     }
+    // Goes through row(i): clients compiled as C++14 may evaluate the column check before the
+    // row access it subscripts, so it must not read rows_[i] unchecked.
     std::size_t checkedColumn(int i, int j) const {
-        return detail::checkedIndex(j, rows_[i].size(), "CNumericMatrix column");
+        return detail::checkedIndex(j, row(i).size(), "CNumericMatrix column");
     }
 
     std::vector<std::vector<double> > rows_;
