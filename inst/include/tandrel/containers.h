@@ -60,7 +60,8 @@ class CNumericMatrix {
     operator SEXP() const;
 
     int nrow() const { return static_cast<int>(rows_.size()); }
-    int ncol() const { return static_cast<int>(rows_.front().size()); }
+    // A moved-from matrix has no rows to take the width from.
+    int ncol() const { return rows_.empty() ? 0 : static_cast<int>(rows_.front().size()); }
 
     double& operator()(int i, int j) { return row(i)[checkedColumn(i, j)]; }
     const double& operator()(int i, int j) const { return row(i)[checkedColumn(i, j)]; }
