@@ -161,12 +161,22 @@ test_that("the console shows the trace level's text", {
       "final f = 0  |proj g| = 0 after 3 iterations and 4 evaluations",
       "CONV: CONVERGENCE: NORM OF PROJECTED GRADIENT <= PGTOL",
       "converged"
+    )),
+    # Converging on the last allowed iteration still counts as stopped.
+    list(trace = 1, maxit = 3, text = c(
+      "iter    0 value 4.000000",
+      "CONV: CONVERGENCE: NORM OF PROJECTED GRADIENT <= PGTOL",
+      "stopped after 3 iterations"
+    )),
+    list(trace = 1, maxit = 2, text = c(
+      "iter    0 value 4.000000", "stopped after 3 iterations"
     ))
   )
   for (case in cases) {
+    maxit <- if (is.null(case$maxit)) 100 else case$maxit
     out <- capture.output(
       fit <- native$minimizeBoxed(
-        square$fn, square$gr, 0, 10, list(trace = case$trace)
+        square$fn, square$gr, 0, 10, list(trace = case$trace, maxit = maxit)
       )
     )
     expect_identical(out, case$text)
