@@ -11,16 +11,16 @@ ratio_at_most <- function(limit, label) {
 
 # Registers one benchmark. `data(size)` builds the inputs once per size; `tandrel(d, native)` and
 # `anchor(d, native)` are what is timed, `native` being the compiled fixture (or NULL when the
-# case needs none). `check(tandrel_result, anchor_result)` returns TRUE when both computed the
+# case needs none); `quiet` discards what they print to the console while they are timed. `check(tandrel_result, anchor_result)` returns TRUE when both computed the
 # same thing; it runs once per size, outside the timing. `feature` names the installed header and
 # a pattern that shows the feature is built; absent, the case reports "not built".
 bench_case <- function(name, sizes, target, data, tandrel, anchor, check = NULL,
                        anchor_package = NULL, fixture = NULL, feature = NULL,
-                       min_time = 0.6, per = "element") {
+                       min_time = 0.6, per = "element", quiet = FALSE) {
   cases$list[[length(cases$list) + 1]] <- list(
     name = name, sizes = sizes, target = target, data = data, tandrel = tandrel,
     anchor = anchor, check = check, anchor_package = anchor_package, fixture = fixture,
-    feature = feature, min_time = min_time, per = per
+    feature = feature, min_time = min_time, per = per, quiet = quiet
   )
   invisible(NULL)
 }
@@ -59,7 +59,7 @@ paired_medians <- function(run_tandrel, run_anchor, min_time, rounds = 4) {
     for (side in sides) {
       fun <- if (side == "tandrel") run_tandrel else run_anchor
       if (is.null(fun)) next
-      timing <- bench::mark(fun(), min_time = min_time / rounds, min_iterations = 2,
+      timing <- bench::mark(fun(), min_time = min_time / rounds, min_iterations = 1,
                             max_iterations = 5000, check = FALSE, memory = FALSE,
                             filter_gc = FALSE, time_unit = "s")
       times[[side]] <- c(times[[side]], as.numeric(timing$time[[1]]))
@@ -83,6 +83,10 @@ run_case <- function(case, sizes) {
     d <- case$data(size)
     run_tandrel <- function() case$tandrel(d, native)
     run_anchor <- if (has_anchor) function() case$anchor(d, native) else NULL
+    if (case$quiet) {
+      sink(nullfile())
+      on.exit(sink())
+    }
     agrees <- TRUE
     if (has_anchor && !is.null(case$check)) agrees <- isTRUE(case$check(run_tandrel(), run_anchor()))
     medians <- paired_medians(run_tandrel, run_anchor, case$min_time)

@@ -5,6 +5,7 @@ frames_feature <- list(header = "frames.h", pattern = "class DataFrame")
 
 bench_case(
   name = "Factor from strings",
+  per = "string",
   sizes = c(1e4, 1e5, 1e6),
   target = ratio_at_most(1, "no slower"),
   fixture = "frames", feature = frames_feature,
@@ -39,6 +40,7 @@ same_columns <- function(a, b) {
 
 bench_case(
   name = "DataFrame, one column of each kind",
+  per = "row",
   sizes = c(1e4, 1e5, 1e6),
   target = ratio_at_most(2, "2x a deep copy"),
   fixture = "frames", feature = frames_feature,
@@ -50,6 +52,7 @@ bench_case(
 
 bench_case(
   name = "DataFrame, 10 double columns",
+  per = "row",
   sizes = c(1e4, 1e5, 1e6),
   target = ratio_at_most(3, "3x memcpy"),
   fixture = "frames", feature = frames_feature,
@@ -64,6 +67,7 @@ bench_case(
 
 bench_case(
   name = "ZooSeries, shuffled Date index",
+  per = "row",
   sizes = c(1e4, 1e5, 1e6),
   target = ratio_at_most(0.5, "half of zoo()"),
   anchor_package = "zoo", fixture = "series",

@@ -19,12 +19,9 @@ bench_case(
   target = ratio_at_most(0.2, "5x faster"),
   fixture = "minimizer",
   feature = list(header = "numerics.h", pattern = "class ConstrainedMinimizer"),
-  per = "parameter",
+  per = "parameter", quiet = TRUE,
   data = function(n) list(start = rep_len(c(-1.2, 1), n), lower = -5, upper = 5, maxit = 10000),
-  tandrel = function(d, native) {
-    utils::capture.output(result <- native$minimize_rosenbrock(d$start, d$lower, d$upper, d$maxit))
-    result$value
-  },
+  tandrel = function(d, native) native$minimize_rosenbrock(d$start, d$lower, d$upper, d$maxit)$value,
   anchor = function(d, native) {
     stats::optim(d$start, rosenbrock, rosenbrock_gradient, method = "L-BFGS-B",
                  lower = d$lower, upper = d$upper, control = list(maxit = d$maxit))$value

@@ -9,7 +9,9 @@ namespace {
 // The chained Rosenbrock function: the sum over i of 100 (x[i+1] - x[i]^2)^2 + (1 - x[i])^2.
 class ChainedRosenbrock : public tandrel::DifferentiableFunction {
   public:
+    int evaluations = 0;
     void valueAndGradient(int n, double* x, double* f, double* g) override {
+        ++evaluations;
         *f = 0.0;
         std::fill(g, g + n, 0.0);
         for (int i = 0; i + 1 < n; ++i) {
@@ -33,7 +35,7 @@ Rcpp::List minimize_rosenbrock(Rcpp::NumericVector start, double lower, double u
     minimizer.maxIterations = maxit;
     ChainedRosenbrock f;
     const double value = minimizer.minimize(f);
-    return Rcpp::List::create(Rcpp::_["value"] = value,
+    return Rcpp::List::create(Rcpp::_["value"] = value, Rcpp::_["evaluations"] = f.evaluations,
                               Rcpp::_["par"] = Rcpp::NumericVector(minimizer.params,
                                                                    minimizer.params + n));
 }
