@@ -23,7 +23,7 @@ build: deps
 
 # Debug information alone would push the installed library past the size R CMD check accepts.
 check: build
-	cd $(CHECK_DIR) && _R_CHECK_FORCE_SUGGESTS_=true $(R) CMD check --no-manual --install-args=--strip $(TARBALL)
+	cd $(CHECK_DIR) && R_STRIP_SHARED_LIB="strip --strip-debug" _R_CHECK_FORCE_SUGGESTS_=true $(R) CMD check --no-manual --install-args=--strip $(TARBALL)
 
 # Anchors that cannot be installed are reported in the table rather than stopping the run.
 bench: install
