@@ -104,7 +104,7 @@ run_case <- function(case, sizes) {
   do.call(rbind, rows)
 }
 
-format_seconds <- function(x) ifelse(is.na(x), "-", format(bench::as_bench_time(x)))
+format_seconds <- function(x) ifelse(is.na(x), "-", trimws(format(bench::as_bench_time(x))))
 
 format_size <- function(x) {
   power <- log2(x)
