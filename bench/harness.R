@@ -11,9 +11,10 @@ ratio_at_most <- function(limit, label) {
 
 # Registers one benchmark. `data(size)` builds the inputs once per size; `tandrel(d, native)` and
 # `anchor(d, native)` are what is timed, `native` being the compiled fixture (or NULL when the
-# case needs none); `quiet` discards what they print to the console while they are timed. `check(tandrel_result, anchor_result)` returns TRUE when both computed the
-# same thing; it runs once per size, outside the timing. `feature` names the installed header and
-# a pattern that shows the feature is built; absent, the case reports "not built".
+# case needs none); `quiet` discards what they print to the console. `check(tandrel_result,
+# anchor_result)` returns TRUE when both computed the same thing; it runs once per size, outside
+# the timing. `feature` names the installed header and a pattern that shows the feature is
+# built; absent, the case reports "not built". `per` names the item that `size` counts.
 bench_case <- function(name, sizes, target, data, tandrel, anchor, check = NULL,
                        anchor_package = NULL, fixture = NULL, feature = NULL,
                        min_time = 0.6, per = "element", quiet = FALSE) {
@@ -88,7 +89,9 @@ run_case <- function(case, sizes) {
       on.exit(sink())
     }
     agrees <- TRUE
-    if (has_anchor && !is.null(case$check)) agrees <- isTRUE(case$check(run_tandrel(), run_anchor()))
+    if (has_anchor && !is.null(case$check)) {
+      agrees <- isTRUE(case$check(run_tandrel(), run_anchor()))
+    }
     medians <- paired_medians(run_tandrel, run_anchor, case$min_time)
     met <- if (!has_anchor) {
       paste("anchor missing:", case$anchor_package)
@@ -106,11 +109,12 @@ run_case <- function(case, sizes) {
 
 format_seconds <- function(x) ifelse(is.na(x), "-", trimws(format(bench::as_bench_time(x))))
 
+# Powers of two (the transform sizes) read better as such.
 format_size <- function(x) {
-  power <- log2(x)
-  ifelse(x >= 2^10 & abs(power - round(power)) < 1e-12 & x %% 10 != 0,
-         sprintf("2^%d", as.integer(round(power))), format(x, big.mark = ",", scientific = FALSE,
-                                                           trim = TRUE))
+  power <- round(log2(x))
+  ifelse(x >= 2^10 & x == 2^power,
+         sprintf("2^%d", as.integer(power)),
+         format(x, big.mark = ",", scientific = FALSE, trim = TRUE))
 }
 
 format_table <- function(results) {

@@ -15,7 +15,9 @@ bench_case(
   },
   tandrel = function(d, native) native$factor_from_strings(d$x),
   anchor = function(d, native) factor(d$x),
-  check = function(a, b) identical(as.character(a), as.character(b)) && setequal(levels(a), levels(b))
+  check = function(a, b) {
+    identical(as.character(a), as.character(b)) && setequal(levels(a), levels(b))
+  }
 )
 
 one_column_of_each_kind <- function(n) {

@@ -20,8 +20,12 @@ bench_case(
   fixture = "minimizer",
   feature = list(header = "numerics.h", pattern = "class ConstrainedMinimizer"),
   per = "parameter", quiet = TRUE,
-  data = function(n) list(start = rep_len(c(-1.2, 1), n), lower = -5, upper = 5, maxit = 10000),
-  tandrel = function(d, native) native$minimize_rosenbrock(d$start, d$lower, d$upper, d$maxit)$value,
+  data = function(n) {
+    list(start = rep_len(c(-1.2, 1), n), lower = -5, upper = 5, maxit = 10000)
+  },
+  tandrel = function(d, native) {
+    native$minimize_rosenbrock(d$start, d$lower, d$upper, d$maxit)$value
+  },
   anchor = function(d, native) {
     stats::optim(d$start, rosenbrock, rosenbrock_gradient, method = "L-BFGS-B",
                  lower = d$lower, upper = d$upper, control = list(maxit = d$maxit))$value
@@ -36,7 +40,9 @@ bench_case(
   fixture = "roots",
   feature = list(header = "numerics.h", pattern = "class RootFinder1D"),
   per = "solve",
-  data = function(n) list(levels = stats::runif(n, 0.01, 1000), lower = -10, upper = 10, tol = 1e-10),
+  data = function(n) {
+    list(levels = stats::runif(n, 0.01, 1000), lower = -10, upper = 10, tol = 1e-10)
+  },
   tandrel = function(d, native) native$exp_level_roots(d$levels, d$lower, d$upper, d$tol),
   anchor = function(d, native) {
     vapply(d$levels, function(level) {

@@ -35,7 +35,7 @@ Rcpp::List minimize_rosenbrock(Rcpp::NumericVector start, double lower, double u
     minimizer.maxIterations = maxit;
     ChainedRosenbrock f;
     const double value = minimizer.minimize(f);
-    return Rcpp::List::create(Rcpp::_["value"] = value, Rcpp::_["evaluations"] = f.evaluations,
-                              Rcpp::_["par"] = Rcpp::NumericVector(minimizer.params,
-                                                                   minimizer.params + n));
+    return Rcpp::List::create(
+        Rcpp::_["value"] = value, Rcpp::_["evaluations"] = f.evaluations,
+        Rcpp::_["par"] = Rcpp::NumericVector(minimizer.params, minimizer.params + n));
 }
