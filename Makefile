@@ -6,7 +6,7 @@ VERSION := $(shell sed -n 's/^Version: *//p' DESCRIPTION)
 TARBALL := $(PKG)_$(VERSION).tar.gz
 CHECK_DIR := check
 
-.PHONY: deps install demo build check clean
+.PHONY: deps install demo build check clean sanitize valgrind fuzz
 
 deps:
 	@$(RSCRIPT) tools/install-deps.R Rcpp zoo testthat
@@ -23,6 +23,18 @@ build: deps
 
 check: build
 	cd $(CHECK_DIR) && _R_CHECK_FORCE_SUGGESTS_=true $(R) CMD check --no-manual $(TARBALL)
+
+# Memory checks: each builds into a throwaway library and leaves the installed tandrel alone.
+sanitize: deps
+	R="$(R)" RSCRIPT="$(RSCRIPT)" ./tools/sanitize.sh
+
+valgrind: deps
+	R="$(R)" ./tools/valgrind.sh
+
+FUZZ_OBJECTS ?= 100000
+FUZZ_SEED ?= 1
+fuzz: deps
+	R="$(R)" RSCRIPT="$(RSCRIPT)" ./fuzz/fuzz.sh $(FUZZ_OBJECTS) $(FUZZ_SEED)
 
 clean:
 	rm -rf $(CHECK_DIR) src/*.o src/*/*.o src/*/*/*.o src/*.so
