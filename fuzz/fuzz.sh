@@ -11,7 +11,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/tandrel-fuzz.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/lib"
 
-"$R" CMD INSTALL --preclean --no-test-load -l "$work/lib" . >"$work/install.log" 2>&1 || {
+MAKEFLAGS="-j$(nproc)" "$R" CMD INSTALL --preclean --no-test-load -l "$work/lib" . >"$work/install.log" 2>&1 || {
     cat "$work/install.log"
     echo "fuzz: the build failed"
     exit 1

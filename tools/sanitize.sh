@@ -21,23 +21,26 @@ LDFLAGS = -fsanitize=address,undefined
 MAKEVARS
 export R_MAKEVARS_USER="$work/Makevars"
 
-"$R" CMD INSTALL --preclean --no-test-load -l "$work/lib" . >"$work/install.log" 2>&1 || {
+MAKEFLAGS="-j$(nproc)" "$R" CMD INSTALL --preclean --no-test-load -l "$work/lib" . >"$work/install.log" 2>&1 || {
     cat "$work/install.log"
     echo "sanitize: the instrumented build failed"
     exit 1
 }
 
 # Leak detection stays off: R does not free everything at exit, and that is not ours to report.
+# Reports go to standard error, of forked children too, so the whole output is searched.
 runtime=$(gcc -print-file-name=libasan.so)
 [ $# -gt 0 ] || set -- tools/run-tests.R
-R_LIBS="$work/lib${R_LIBS:+:$R_LIBS}" \
-    LD_PRELOAD="$runtime" \
-    ASAN_OPTIONS="detect_leaks=0:log_path=$work/report" \
-    UBSAN_OPTIONS="print_stacktrace=1:log_path=$work/report" \
-    "$RSCRIPT" "$@"
-status=$?
+{
+    R_LIBS="$work/lib${R_LIBS:+:$R_LIBS}" \
+        LD_PRELOAD="$runtime" \
+        ASAN_OPTIONS="detect_leaks=0" \
+        UBSAN_OPTIONS="print_stacktrace=1" \
+        "$RSCRIPT" "$@"
+    echo $? >"$work/status"
+} 2>&1 | tee "$work/output"
+status=$(cat "$work/status")
 
-reports=$(cat "$work"/report.* 2>/dev/null | grep -c -E 'ERROR: AddressSanitizer|runtime error:')
-cat "$work"/report.* 2>/dev/null
-echo "sanitize: $reports sanitizer reports, test run status $status"
+reports=$(grep -c -E 'ERROR: AddressSanitizer|runtime error:' "$work/output")
+echo "sanitize: $reports sanitizer reports, run status $status"
 [ "$status" -eq 0 ] && [ "$reports" -eq 0 ]

@@ -16,7 +16,7 @@ CXX17FLAGS = -g -O1
 MAKEVARS
 export R_MAKEVARS_USER="$work/Makevars"
 
-"$R" CMD INSTALL --preclean --no-test-load -l "$work/lib" . >"$work/install.log" 2>&1 || {
+MAKEFLAGS="-j$(nproc)" "$R" CMD INSTALL --preclean --no-test-load -l "$work/lib" . >"$work/install.log" 2>&1 || {
     cat "$work/install.log"
     echo "valgrind: the build failed"
     exit 1

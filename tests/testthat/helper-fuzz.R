@@ -4,7 +4,9 @@
 
 fuzz_doubles <- c(
   NA, NaN, Inf, -Inf, 0, -0, 1, -1, 0.5, -2.5, 3, 12, 1e-300, 5e-324, 1e15, 2^31, -2^31 - 1,
-  2^53, 1e300, -1e300, .Machine$double.xmax, 18262, 18262.75, -719529, 2932897, 1.6e9, -1.6e12
+  2^53, 1e300, -1e300, .Machine$double.xmax, 18262, 18262.75, -719529, 2932897, 1.6e9, -1.6e12,
+  # day counts at the ends of the Julian day numbers an int holds
+  2147483647 - 2440588, 2147483648 - 2440588, -2147483648, -2440588, -2440589, -2440588.5
 )
 fuzz_integers <- c(NA, 0L, 1L, -1L, 2L, 3L, 5L, 17L, 18262L, -719529L, .Machine$integer.max,
                    -.Machine$integer.max)
@@ -202,12 +204,17 @@ fuzz_targets <- function(native) {
   targets
 }
 
+# R's own coercion warns when Rcpp converts, say, a complex vector to a numeric one; that is
+# Rcpp's documented conversion, not the library speaking.
+fuzz_coercion_warnings <- c("imaginary parts discarded in coercion", "NAs introduced by coercion",
+                            "NAs introduced by coercion to integer range")
+
 fuzz_outcome <- function(f, x) {
   warned <- NULL
   output <- utils::capture.output(
     value <- tryCatch(
       withCallingHandlers(f(x), warning = function(w) {
-        warned <<- conditionMessage(w)
+        if (!conditionMessage(w) %in% fuzz_coercion_warnings) warned <<- conditionMessage(w)
         invokeRestart("muffleWarning")
       }),
       error = function(e) e
@@ -217,13 +224,19 @@ fuzz_outcome <- function(f, x) {
 }
 
 # What went wrong when a target met x: nothing, or one line per problem. A failure must be an R
-# error with a message; nothing may warn, or write unless it is asked to print.
+# error with a message, raised from a C++ exception; nothing may warn, or write unless it is
+# asked to print.
 fuzz_problems <- function(target, x) {
   got <- fuzz_outcome(target$f, x)
   value <- got$value
   failed <- inherits(value, "error")
   problems <- character(0)
   if (failed && !nzchar(conditionMessage(value))) problems <- "an error without a message"
+  # An R error raised straight from native code (R's own checks in VECTOR_ELT, say) jumps over
+  # the C++ frames below it; a sound failure is an exception that Rcpp hands on to R.
+  if (failed && !inherits(value, "C++Error")) {
+    problems <- c(problems, paste("an R error from inside native code:", conditionMessage(value)))
+  }
   if (!is.null(target$accepts)) {
     if (!target$accepts(x, value)) problems <- c(problems, "the answer differs from stats::fft")
   } else if (!failed) {
