@@ -21,8 +21,9 @@ build: deps
 	rm -rf $(CHECK_DIR) && mkdir -p $(CHECK_DIR)
 	cd $(CHECK_DIR) && $(R) CMD build --no-manual ..
 
+# Debug information alone would push the installed library past the size R CMD check accepts.
 check: build
-	cd $(CHECK_DIR) && _R_CHECK_FORCE_SUGGESTS_=true $(R) CMD check --no-manual $(TARBALL)
+	cd $(CHECK_DIR) && R_STRIP_SHARED_LIB="strip --strip-debug" _R_CHECK_FORCE_SUGGESTS_=true $(R) CMD check --no-manual --install-args=--strip $(TARBALL)
 
 # Memory checks: each builds into a throwaway library and leaves the installed tandrel alone.
 sanitize: deps

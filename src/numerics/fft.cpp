@@ -1,5 +1,9 @@
 // Fourier transforms of native data, computed by the fft of package stats.
+#include <tandrel/numerics.h>
+
+#include <climits>
 #include <cstring>
+#include <stdexcept>
 
 #include "fft_call.h"
 
@@ -52,4 +56,98 @@ SEXP callStatsFft(SEXP data, bool inverse) {
 }
 
 }  // namespace detail
+
+namespace {
+
+using ComplexSequence = std::vector<std::complex<double> >;
+using ComplexRows = std::vector<ComplexSequence>;
+
+// R's answer, protected and read as a complex vector of the expected length. Checking the
+// length keeps a replaced stats::fft from making us read past its result.
+Rcpp::ComplexVector transformedSequence(SEXP data, bool inverse, R_xlen_t expectedLength) {
+    Rcpp::ComplexVector result(Rcpp::Shield<SEXP>(detail::callStatsFft(data, inverse)));
+    if (result.size() != expectedLength) {
+        throw std::range_error("fft1d: R's fft returned a result of another length");
+    }
+    return result;
+}
+
+Rcpp::ComplexMatrix transformedMatrix(SEXP data, bool inverse) {
+    return Rcpp::ComplexMatrix(Rcpp::Shield<SEXP>(detail::callStatsFft(data, inverse)));
+}
+
+void checkRectangular(const ComplexRows& z) {
+    if (z.empty()) {
+        throw std::range_error("fft2d: the array has no rows");
+    }
+    const std::size_t cols = z.front().size();
+    for (const ComplexSequence& row : z) {
+        if (row.size() != cols) {
+            throw std::range_error("fft2d: rows of unequal length");
+        }
+    }
+    if (z.size() > static_cast<std::size_t>(INT_MAX) || cols > static_cast<std::size_t>(INT_MAX)) {
+        throw std::range_error("fft2d: too many rows or columns for an R matrix");
+    }
+}
+
+}  // namespace
+
+Rcpp::ComplexVector fft1d(Rcpp::ComplexVector z, bool inverse) {
+    return Rcpp::ComplexVector(Rcpp::Shield<SEXP>(detail::callStatsFft(z, inverse)));
+}
+
+std::vector<std::complex<double> > fft1d(std::vector<std::complex<double> > z, bool inverse) {
+    const R_xlen_t n = static_cast<R_xlen_t>(z.size());
+    Rcpp::ComplexVector data(n);
+    Rcomplex* in = COMPLEX(data);
+    for (R_xlen_t k = 0; k < n; ++k) {
+        in[k].r = z[k].real();
+        in[k].i = z[k].imag();
+    }
+
+    Rcpp::ComplexVector result = transformedSequence(data, inverse, n);
+    const Rcomplex* out = COMPLEX(result);
+    for (R_xlen_t k = 0; k < n; ++k) {
+        z[k] = std::complex<double>(out[k].r, out[k].i);
+    }
+    return z;
+}
+
+Rcpp::ComplexMatrix fft2d(Rcpp::ComplexMatrix z, bool inverse) {
+    return transformedMatrix(z, inverse);
+}
+
+std::vector<std::vector<std::complex<double> > > fft2d(
+    std::vector<std::vector<std::complex<double> > > z, bool inverse) {
+    checkRectangular(z);
+    const int rows = static_cast<int>(z.size());
+    const int cols = static_cast<int>(z.front().size());
+
+    // R stores column-major: element (r, c) at r + rows * c.
+    Rcpp::ComplexMatrix data(rows, cols);
+    Rcomplex* in = COMPLEX(data);
+    for (int r = 0; r < rows; ++r) {
+        const ComplexSequence& row = z[r];
+        for (int c = 0; c < cols; ++c) {
+            in[r + static_cast<R_xlen_t>(rows) * c].r = row[c].real();
+            in[r + static_cast<R_xlen_t>(rows) * c].i = row[c].imag();
+        }
+    }
+
+    Rcpp::ComplexMatrix result = transformedMatrix(data, inverse);
+    if (result.nrow() != rows || result.ncol() != cols) {
+        throw std::range_error("fft2d: R's fft returned a matrix of another shape");
+    }
+    const Rcomplex* out = COMPLEX(result);
+    for (int r = 0; r < rows; ++r) {
+        ComplexSequence& row = z[r];
+        for (int c = 0; c < cols; ++c) {
+            const Rcomplex& v = out[r + static_cast<R_xlen_t>(rows) * c];
+            row[c] = std::complex<double>(v.r, v.i);
+        }
+    }
+    return z;
+}
+
 }  // namespace tandrel

@@ -1,6 +1,273 @@
+// The financial calendar: FinDate (a date held as a Julian day number), its business-day and
+// schedule rules, day counts and year fractions, serial numbers, and the FinEnum vocabulary of
+// fixed-income conventions.
 #ifndef TANDREL_CALENDAR_H
 #define TANDREL_CALENDAR_H
 
 #include <tandrel/forward.h>
+
+#include <climits>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+
+namespace tandrel {
+
+// ---- Financial enumerations ----------------------------------------------------------------
+
+namespace FinEnum {
+
+enum BondFeature : int {
+    BF_NONE,
+    BF_MATURITY_ANCHOR,
+    BF_ODD_FIRST,
+    BF_ODD_LAST,
+    BF_ODD_FIRST_LAST,
+    BF_MOOSMULLER,
+    BF_BRAESS_FANGMEYER
+};
+
+enum DayCountConvention : int {
+    DC_ACT_ACT,
+    DC_ACT_360,
+    DC_ACT_365,
+    DC_ACT_252,
+    DC_30_360_ISDA,
+    DC_30_360_EURO,
+    DC_30_360_PSA1,
+    DC_30_360_PSA2,
+    DC_ACT_365_NL,
+    DC_ACT_360_NL
+};
+
+enum MonthEndAdjustment : int { ME_NONE, ME_ADJUST_IF_EOM };
+
+enum AccrualConvention : int { AC_STANDARD, AC_YEAR_FRACTION, AC_YEAR_FRACTION_PLUS_1 };
+
+enum CashFlowType : int { CF_FX, CF_SETTLE, CF_COUPON, CF_PRINCIPAL, CF_OTHER };
+
+enum CalcMode : int { CM_FIXED_PRICE, CM_FIXED_YIELD };
+
+// Display strings, indexed by enumerator value.
+extern const std::string BondFeatureStr[7];
+extern const std::string DayCountConventionStr[10];
+extern const std::string MonthEndAdjustmentStr[2];
+extern const std::string AccrualConventionStr[3];
+extern const std::string CashFlowTypeStr[5];
+extern const std::string CalcModeStr[2];
+
+// How many leading entries of each table the _for lookups search; client code may lower them.
+extern int numBondFeature;
+extern int numDayCountConvention;
+extern int numMonthEndAdjustment;
+extern int numAccrualConvention;
+extern int numCashFlowType;
+extern int numCalcMode;
+
+// _str gives the display string of an enumerator; _for the enumerator of an exact display
+// string. Both throw std::range_error for a value or text they do not know.
+std::string BondFeature_str(BondFeature value);
+BondFeature BondFeature_for(std::string text);
+std::string DayCountConvention_str(DayCountConvention value);
+DayCountConvention DayCountConvention_for(std::string text);
+std::string MonthEndAdjustment_str(MonthEndAdjustment value);
+MonthEndAdjustment MonthEndAdjustment_for(std::string text);
+std::string AccrualConvention_str(AccrualConvention value);
+AccrualConvention AccrualConvention_for(std::string text);
+std::string CashFlowType_str(CashFlowType value);
+CashFlowType CashFlowType_for(std::string text);
+std::string CalcMode_str(CalcMode value);
+CalcMode CalcMode_for(std::string text);
+
+}  // namespace FinEnum
+
+// Left for client code; the library never reads it.
+extern int defaultAdjustment;
+
+// ---- FinDate -------------------------------------------------------------------------------
+
+struct MonthDayYear {
+    int month;
+    int day;
+    int year;
+};
+
+// The date systems a serial number can be expressed in; serialNumber rejects NoSerial.
+enum SerialType : int {
+    NoSerial,
+    RSerial,
+    Excel1900,
+    Excel1904,
+    Excel1900Days,
+    IsdaCds,
+    JulianDay
+};
+
+// A calendar date identified by its Julian day number (1970-01-01 is 2440588). Month, day and
+// year are a cache, recomputed on first read after the day number changes, so arithmetic and
+// comparison never pay for the calendar conversion.
+class FinDate {
+  public:
+    static const int R_Offset = 2440588;          // 1970-01-01: R's Date and POSIXct origin
+    static const int Excel1900_Offset = 2415019;  // 1899-12-30
+    static const int Excel1904_Offset = 2416481;  // 1904-01-01
+    static const int IsdaCds_Offset = 2305814;    // 1601-01-01
+    static const int DAYS2SECS = 86400;
+
+    // Row 0 a common year, row 1 a leap year; column 0 is unused so months index directly.
+    static const int daysInMonthTable[2][13];
+    // Origin of each SerialType, as a Julian day number.
+    static const int serialOffsets[7];
+    // "Sun".."Sat" and a second "Sun"; "Jan".."Dec".
+    static const std::string weekdayName[8];
+    static const std::string monthName[12];
+
+    // Whether the 30/360 PSA day counts treat the end of February as the 30th. One variable
+    // per process: a client that sets it changes what the library computes.
+    static bool adjustFebruary;
+
+    // 1 January 1970.
+    FinDate() : jdn(R_Offset), month(1), day(1), year(1970), mdyValid(false) {}
+
+    // The date rdays days after 1 January 1970, as R stores a Date.
+    explicit FinDate(int rdays) : jdn(0), month(1), day(1), year(1970), mdyValid(false) {
+        if (rdays > INT_MAX - R_Offset) throw std::range_error("FinDate: day count out of range");
+        jdn = rdays + R_Offset;
+    }
+
+    // Throws std::range_error "FinDate: invalid date" for a month outside 1..12 or a day
+    // outside 1..31. A day past the end of a shorter month counts on into the next month.
+    FinDate(int month, int day, int year);
+
+    // The single value of an R Date object.
+    explicit FinDate(SEXP x);
+
+    // A new R Date value of length 1.
+    operator SEXP() const;
+
+    int getJDN() const { return jdn; }
+    int getMonth() const {
+        refresh();
+        return month;
+    }
+    int getDay() const {
+        refresh();
+        return day;
+    }
+    int getYear() const {
+        refresh();
+        return year;
+    }
+
+    static int mdy2jdn(int month, int day, int year);
+    static MonthDayYear jdn2mdy(int jdn);
+    // Recomputes the day number from the stored month, day and year.
+    void mdy2jdn() { jdn = mdy2jdn(month, day, year); }
+    // Recomputes the cached month, day and year from the day number.
+    void jdn2mdy() const;
+
+    // 0 Sunday .. 6 Saturday; negative for day numbers below -1.
+    int getWeekday() const { return static_cast<int>((jdn + 1LL) % 7); }
+    static bool isLeapYear(int year) {
+        return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    }
+    bool isLeapYear() const { return isLeapYear(getYear()); }
+    // Note the order: month first. Throws std::range_error for a month outside 1..12.
+    static int daysInMonth(int month, int year);
+
+    std::string getMonthName() const;
+    std::string getWeekdayName() const;
+
+    // Business days are Monday to Friday; there is no holiday calendar.
+    bool isBusDay() const {
+        int w = getWeekday();
+        return w != 0 && w != 6;
+    }
+    FinDate prevBusDay() const;
+    FinDate nextBusDay() const;
+    // Modified following, always moving off the date itself.
+    FinDate modNextBusDay() const;
+    // The first `weekday` (0 Sunday .. 6 Saturday) strictly after the date.
+    FinDate nextWeekday(int weekday) const;
+    // The n-th `weekday` of the date's month (may spill into the next month).
+    FinDate nthWeekday(int n, int weekday) const;
+    // Moves by whole calendar months, clipping the day to the target month; with endOfMonth a
+    // month-end date stays at month end.
+    FinDate addMonths(int months, bool endOfMonth) const;
+    // Monday before the third Wednesday of the date's month.
+    FinDate immDate() const;
+    // Saturday after the third Friday of the date's month.
+    FinDate spxDate() const;
+
+    // Days from date1 to date2 under the convention; negative when date2 comes first.
+    static int diffDays(FinDate date1, FinDate date2, FinEnum::DayCountConvention dc);
+    // Year fraction from date1 to date2 (date1 must come first), extraDays added to the count.
+    static double yearFrac(FinDate date1, FinDate date2, FinEnum::DayCountConvention dc,
+                           int extraDays);
+
+    FinDate& operator+=(int n) {
+        jdn += n;
+        mdyValid = false;
+        return *this;
+    }
+    FinDate& operator-=(int n) {
+        jdn -= n;
+        mdyValid = false;
+        return *this;
+    }
+    FinDate& operator++() { return *this += 1; }
+    FinDate& operator--() { return *this -= 1; }
+    FinDate operator++(int) {
+        FinDate old(*this);
+        *this += 1;
+        return old;
+    }
+    FinDate operator--(int) {
+        FinDate old(*this);
+        *this -= 1;
+        return old;
+    }
+
+  private:
+    void refresh() const {
+        if (!mdyValid) jdn2mdy();
+    }
+
+    int jdn;
+    mutable int month;
+    mutable int day;
+    mutable int year;
+    mutable bool mdyValid;
+};
+
+// Signed whole number of days from b to a.
+inline double operator-(const FinDate& a, const FinDate& b) {
+    return static_cast<double>(a.getJDN()) - static_cast<double>(b.getJDN());
+}
+inline FinDate operator+(const FinDate& d, int n) {
+    FinDate result(d);
+    result += n;
+    return result;
+}
+// Dates compare by day number alone, whatever their caches hold.
+inline bool operator<(const FinDate& a, const FinDate& b) { return a.getJDN() < b.getJDN(); }
+inline bool operator>(const FinDate& a, const FinDate& b) { return a.getJDN() > b.getJDN(); }
+inline bool operator<=(const FinDate& a, const FinDate& b) { return a.getJDN() <= b.getJDN(); }
+inline bool operator>=(const FinDate& a, const FinDate& b) { return a.getJDN() >= b.getJDN(); }
+inline bool operator==(const FinDate& a, const FinDate& b) { return a.getJDN() == b.getJDN(); }
+inline bool operator!=(const FinDate& a, const FinDate& b) { return a.getJDN() != b.getJDN(); }
+
+// Writes e.g. "Fri 3/5/2010". Throws std::range_error for day numbers below -1.
+std::ostream& operator<<(std::ostream& os, const FinDate& date);
+
+// The date's day count from the origin of the given system; whole days for dates. Throws
+// std::range_error for NoSerial or a value outside the enumeration.
+double serialNumber(FinDate& date, SerialType type);
+double serialNumber(RcppDate& date, SerialType type);
+// RSerial gives the POSIXct seconds; the spreadsheet systems keep the time of day as a
+// fraction; Excel1900Days, IsdaCds and JulianDay give whole days, truncated toward zero.
+double serialNumber(RcppDatetime& datetime, SerialType type);
+
+}  // namespace tandrel
 
 #endif  // TANDREL_CALENDAR_H

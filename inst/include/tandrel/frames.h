@@ -1,6 +1,152 @@
+// Data frames for native code: Factor, the typed FrameColumn and DataFrame, each a plain native
+// copy of its R counterpart that goes back to R through operator SEXP or Rcpp::wrap.
 #ifndef TANDREL_FRAMES_H
 #define TANDREL_FRAMES_H
 
+#include <tandrel/calendar.h>
+#include <tandrel/classic.h>
 #include <tandrel/forward.h>
+#include <tandrel/interface.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tandrel {
+
+// An R factor: one level position (counted from 0) per observation, and the distinct labels.
+// An observation may be missing (R's NA code); its level position is then missingLevel.
+class Factor {
+  public:
+    static constexpr int missingLevel = -1;
+
+    Factor() = default;
+
+    // Levels are the distinct values in byte order (not the locale's collation).
+    explicit Factor(std::vector<std::string> values);
+
+    // Takes the labels and codes of an R factor as they are, unused levels included. Rejects
+    // anything whose class is not exactly "factor", and codes outside the levels.
+    explicit Factor(SEXP x);
+
+    // Level positions counted from 0, or missingLevel; every other position is rejected.
+    Factor(std::vector<int> positions, std::vector<std::string> labels);
+
+    operator SEXP() const;
+
+    void print() const;
+
+    int getNumObservations() const { return static_cast<int>(observations.size()); }
+    int getNumLevels() const { return static_cast<int>(levels.size()); }
+    bool isMissing(int i) const { return getLevelIndex(i) == missingLevel; }
+
+    int getLevelIndex(int i) const;
+    std::string getLevelName(int k) const;
+
+  private:
+    std::vector<std::int32_t> observations;
+    std::vector<std::string> levels;
+};
+
+// The kinds of data-frame column; the values are fixed.
+enum COLTYPE : std::int32_t {
+    DOUBLE = 0,
+    INT = 1,
+    STRING = 2,
+    FACTOR = 3,
+    LOGICAL = 4,
+    FINDATE = 5,
+    RCPPDATE = 6,
+    RCPPDATETIME = 7
+};
+
+// One typed column of a DataFrame. It owns exactly one payload, the slot of its kind, and every
+// copy is deep.
+class FrameColumn {
+  public:
+    explicit FrameColumn(std::vector<double> values);
+    explicit FrameColumn(std::vector<int> values);
+    explicit FrameColumn(std::vector<std::string> values);
+    explicit FrameColumn(Factor factor);
+    explicit FrameColumn(std::vector<bool> values);
+    explicit FrameColumn(std::vector<FinDate> values);
+    explicit FrameColumn(std::vector<RcppDate> values);
+    explicit FrameColumn(std::vector<RcppDatetime> values);
+
+    FrameColumn(const FrameColumn& other);
+    // Strong guarantee: if the copy fails, this column is left as it was.
+    FrameColumn& operator=(const FrameColumn& other);
+    ~FrameColumn();
+
+    void swap(FrameColumn& other) noexcept;
+
+    COLTYPE getColType() const { return colType; }
+    // Number of rows: values held, or observations of the factor.
+    int size() const;
+
+    void print() const;
+
+    // Each fails with "Invalid call to <name>" on a column of another kind.
+    const std::vector<double>& getDoubleVec() const;
+    std::vector<double>& getDoubleVec();
+    const std::vector<int>& getIntVec() const;
+    std::vector<int>& getIntVec();
+    const std::vector<std::string>& getStringVec() const;
+    std::vector<std::string>& getStringVec();
+    const std::vector<bool>& getBoolVec() const;
+    std::vector<bool>& getBoolVec();
+    const std::vector<FinDate>& getFinDateVec() const;
+    std::vector<FinDate>& getFinDateVec();
+    const std::vector<RcppDate>& getRcppDateVec() const;
+    std::vector<RcppDate>& getRcppDateVec();
+    const std::vector<RcppDatetime>& getRcppDatetimeVec() const;
+    std::vector<RcppDatetime>& getRcppDatetimeVec();
+    const Factor& getFactor() const;
+    Factor& getFactor();
+
+  private:
+    COLTYPE colType;
+    std::unique_ptr<std::vector<int>> intVec;
+    std::unique_ptr<std::vector<double>> doubleVec;
+    std::unique_ptr<std::vector<std::string>> stringVec;
+    std::unique_ptr<std::vector<bool>> boolVec;
+    std::unique_ptr<std::vector<FinDate>> finDateVec;
+    std::unique_ptr<std::vector<RcppDate>> rcppDateVec;
+    std::unique_ptr<std::vector<RcppDatetime>> rcppDatetimeVec;
+    std::unique_ptr<Factor> factorPtr;
+};
+
+inline void swap(FrameColumn& a, FrameColumn& b) noexcept { a.swap(b); }
+
+// An R data frame: named, typed columns of equal length and one name per row.
+class DataFrame {
+  public:
+    // When false (the default) R Date columns become FINDATE columns, when true RCPPDATE.
+    static bool useRcppDate_;
+
+    explicit DataFrame(SEXP x);
+
+    // Rejects a column count that differs from the names, or a column whose length differs
+    // from the row names.
+    DataFrame(std::vector<std::string> rowNames, std::vector<std::string> colNames,
+              std::vector<FrameColumn> columns);
+
+    operator SEXP() const;
+
+    const std::vector<std::string>& getRowNames() const { return rowNames; }
+    std::vector<std::string>& getRowNames() { return rowNames; }
+    const std::vector<std::string>& getColNames() const { return colNames; }
+    std::vector<std::string>& getColNames() { return colNames; }
+    const std::vector<FrameColumn>& getColumns() const { return columns; }
+    std::vector<FrameColumn>& getColumns() { return columns; }
+
+  private:
+    std::vector<std::string> rowNames;
+    std::vector<std::string> colNames;
+    std::vector<FrameColumn> columns;
+};
+
+}  // namespace tandrel
 
 #endif  // TANDREL_FRAMES_H

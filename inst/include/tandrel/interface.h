@@ -5,7 +5,9 @@
 #include <tandrel/forward.h>
 
 #include <exception>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace tandrel {
 
@@ -60,6 +62,30 @@ SEXP guardRCall(Body&& body) {
     return R_NilValue;  // not reached: each branch above leaves through R
 }
 
+// ---- Shape and conversion helpers ---------------------------------------------------------
+
+// The entries of the dim attribute of x, rows first; empty when x has no dim.
+std::vector<int> getRDims(SEXP x);
+
+// Sets the dim attribute of x. R itself refuses dims whose product is not the length of x; that
+// refusal reaches the caller as an ordinary R error, after every C++ frame has been left.
+void setRDims(SEXP x, const std::vector<int>& dims);
+
+// The text that operator<< writes for value under a stream's default format (precision 6).
+template <typename T>
+std::string to_string(const T& value) {
+    std::ostringstream out;
+    out << value;
+    return out.str();
+}
+
 }  // namespace tandrel
+
+namespace Rcpp {
+
+// The class of every R datetime vector the library makes: "POSIXt", "POSIXct", in this order.
+extern const std::string datetimeClass[2];
+
+}  // namespace Rcpp
 
 #endif  // TANDREL_INTERFACE_H

@@ -22,9 +22,122 @@ double pown(double x, int n);
 
 // ---- Fourier transforms --------------------------------------------------------------------
 
+// Discrete Fourier transforms computed by the fft of package stats, which must be attached.
+// The inverse transform is R's unnormalised one (no division by the number of elements). R's
+// errors arrive as Rcpp::eval_error, a detached stats as Rcpp::no_such_env.
+Rcpp::ComplexVector fft1d(Rcpp::ComplexVector z, bool inverse);
+std::vector<std::complex<double> > fft1d(std::vector<std::complex<double> > z, bool inverse);
+
+// Two-dimensional transforms. The nested form holds rows: z[r][c] is row r, column c; it must
+// have at least one row and rows of equal length, else std::range_error.
+Rcpp::ComplexMatrix fft2d(Rcpp::ComplexMatrix z, bool inverse);
+std::vector<std::vector<std::complex<double> > > fft2d(
+    std::vector<std::vector<std::complex<double> > > z, bool inverse);
+
 // ---- Bound-constrained minimizer -----------------------------------------------------------
 
+// Task buffer length and integer work size of setulb's reverse-communication contract.
+constexpr int lbfgsbTaskSize = 60;
+inline std::size_t lbfgsbIntWorkSize(int n) { return 3 * static_cast<std::size_t>(n); }
+
+// Double work size for n parameters and m stored correction pairs.
+inline std::size_t lbfgsbWorkSize(int n, int m) {
+    const std::size_t nn = static_cast<std::size_t>(n), mm = static_cast<std::size_t>(m);
+    return (2 * mm + 4) * nn + 11 * mm * mm + 8 * mm;
+}
+
+// One step of the L-BFGS-B method (limited-memory BFGS with bounds), by reverse communication.
+// Set task to "START" and call repeatedly: on "FG..." evaluate f and g at x and call again; on
+// "NEW_X" an iteration has finished (call again to go on); a task beginning "CONVERGENCE",
+// "ABNORMAL_TERMINATION_IN_LNSRCH", "WARNING" or "ERROR" ends the run. nbd[i] is 0 (free),
+// 1 (lower bound only), 2 (both) or 3 (upper bound only). iprint < 0 is silent, 0 prints one line
+// at the end, 1..98 every iprint iterations, 99 every iteration, 100 also changes of the free
+// set and the final x, above 100 also x and g at every iteration; all through Rprintf.
+// wa holds lbfgsbWorkSize(n, m) doubles, iwa lbfgsbIntWorkSize(n) ints, task lbfgsbTaskSize
+// chars; lsave (4), isave (44) and dsave (29) carry the state between calls.
+void setulb(int n, int m, double* x, const double* l, const double* u, const int* nbd, double* f,
+            double* g, double factr, const double* pgtol, double* wa, int* iwa, char* task,
+            int iprint, int* lsave, int* isave, double* dsave);
+
+// An objective for ConstrainedMinimizer. valueAndGradient writes the value at x to *f and the
+// gradient to g[0..n-1].
+class DifferentiableFunction {
+public:
+    virtual void valueAndGradient(int n, double* x, double* f, double* g) = 0;
+    virtual ~DifferentiableFunction() = default;
+};
+
+// Minimizes a smooth function over a box [lowerBounds, upperBounds] by L-BFGS-B, starting from
+// params (the midpoint of the box unless the caller changes it) and leaving the solution there.
+// The bound arrays are borrowed: the caller keeps them alive for the lifetime of the instance.
+// traceLevel: 0 shows only how the run ended, 1 adds "iter" lines every reportInterval
+// iterations and the closing line, 2 to 6 the engine's trace from one final line (2) through a
+// report every reportInterval iterations (3, the default) to every iteration with x and g (6).
+class ConstrainedMinimizer {
+    // Storage behind the owned arrays below; declared first so it exists before they point in.
+    std::vector<double> paramsStore_, gradientStore_, paramScaleStore_, scaledParamsStore_,
+        workAreaStore_;
+    std::vector<int> intWorkAreaStore_, boundTypesStore_;
+    int allocatedParams_;
+    int allocatedMemory_;
+
+    void prepareWorkArrays();
+
+public:
+    int numParams;
+    double* lowerBounds;
+    double* upperBounds;
+    double* params;
+    double currentValue;
+    double* gradient;
+    double valueScale;
+    double convergenceFactor;  // factr: relative reduction tolerance, in units of DBL_EPSILON
+    double gradientTolerance;  // pgtol: projected gradient tolerance
+    int traceLevel;
+    int maxIterations;
+    int reportInterval;
+    double* paramScale;
+    double* scaledParams;
+    double* workArea;
+    int* intWorkArea;
+    int* boundTypes;
+    int memorySize;  // stored correction pairs; the work area follows a change of it
+
+    // Throws std::range_error when n < 1 or a bound is missing, not finite or crosses the other.
+    ConstrainedMinimizer(int n, double* lower, double* upper);
+    ConstrainedMinimizer(const ConstrainedMinimizer&) = delete;
+    ConstrainedMinimizer& operator=(const ConstrainedMinimizer&) = delete;
+    ~ConstrainedMinimizer();
+
+    // Returns the final value times valueScale. A non-finite objective value throws
+    // std::range_error; exceptions of the objective pass through unchanged.
+    double minimize(DifferentiableFunction& objective);
+};
+
 // ---- One-dimensional root finder -----------------------------------------------------------
+
+// A real function of one real variable, implemented by callers of RootFinder1D.
+class Function1D {
+  public:
+    virtual double value(double x) = 0;
+    virtual ~Function1D() {}
+};
+
+// Brent's method on a bracketing interval. Holds no state: one instance serves any number of
+// searches. Exceptions thrown by the function reach the caller of zeroin unchanged.
+class RootFinder1D {
+  public:
+    static const int MAXITER = 1000;  // iteration limit
+    static const double EPS;          // tolerance on the root
+    static const double xlo;          // lower end of the bracket
+    static const double xhi;          // upper end of the bracket
+
+    // A root of f in [lower, upper], located to within tol. Throws std::range_error when
+    // lower >= upper, when f(lower) and f(upper) do not have opposite signs (a root exactly at
+    // an end included), or when maxit iterations do not reach the tolerance.
+    double zeroin(Function1D& f, double lower = xlo, double upper = xhi, double tol = EPS,
+                  int maxit = MAXITER);
+};
 
 }  // namespace tandrel
 

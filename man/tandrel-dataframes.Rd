@@ -1,0 +1,80 @@
+\name{tandrel-dataframes}
+\alias{tandrel-dataframes}
+\alias{Factor}
+\alias{FrameColumn}
+\alias{DataFrame}
+\title{Factors and data frames for C++ code that uses tandrel}
+\description{
+  The C++ classes \code{tandrel::Factor}, \code{tandrel::FrameColumn} and
+  \code{tandrel::DataFrame} (header \file{tandrel/frames.h}, included by
+  \file{tandrel.h}) hold native copies of R factors and data frames. They
+  are built from R objects, changed by native code, and returned to R with
+  \code{Rcpp::wrap} or their conversion to \code{SEXP}.
+
+  A \code{DataFrame} gives every column one of eight kinds: numeric,
+  integer, character, factor and logical vectors keep their values; a
+  numeric column whose first class is \code{"Date"} holds dates (as
+  \code{FinDate}, or \code{RcppDate} when the static switch
+  \code{DataFrame::useRcppDate_} is true), and one whose first class
+  begins with \code{"POSIX"} holds date-times. Any other class on a numeric
+  column (\code{difftime}, for instance) is dropped, and a Date or POSIXct
+  column stored as integers becomes an integer column. Complex, raw and list
+  columns are refused.
+
+  On the way back to R:
+  \itemize{
+    \item row names are always character, automatic ones included
+      (\code{"1"}, \code{"2"}, \dots);
+    \item a factor column keeps only the levels that occur, sorted by byte
+      value (\code{"B"} before \code{"a"}), and an ordered factor becomes
+      an ordinary one; a \code{Factor} built from an R factor directly keeps
+      R's levels and their order;
+    \item date-time columns carry the class \code{c("POSIXt", "POSIXct")}
+      and no time zone;
+    \item a factor built from strings takes its levels in byte order, not
+      in the locale's collation order.
+  }
+}
+\section{Missing values}{
+  \describe{
+    \item{Numbers}{\code{NA}, \code{NaN} and infinite values of numeric and
+      integer columns are kept as they are.}
+    \item{Character}{a missing string becomes the two-letter string
+      \code{"NA"}; it comes back to R as \code{"NA"}, not as
+      \code{NA_character_}. The same holds for a missing factor level label.}
+    \item{Logical}{a missing logical value becomes \code{TRUE}: logical
+      columns come back holding only \code{TRUE} and \code{FALSE}.}
+    \item{Factors}{a missing code is a missing observation: it comes back as
+      \code{NA}, prints as \code{NA}, and
+      \code{Factor::getLevelIndex} gives \code{Factor::missingLevel} (-1)
+      for it. A code outside the levels is refused with an error.}
+    \item{Dates}{a Date column holding \code{NA}, \code{NaN}, an infinite
+      value or a day beyond the range of the calendar is refused with an
+      error naming the column and the row; fractional days are truncated
+      toward zero. Date-time columns keep \code{NA} and print it as
+      \code{NA}.}
+  }
+}
+\section{Errors}{
+  Every failure is a C++ exception that reaches R as an error of class
+  \code{std::range_error} (or an Rcpp exception class where Rcpp's own
+  conversion fails), for example \code{"Invalid class in DataFrame constr"}
+  for an object whose first class is not \code{"data.frame"}. A
+  \code{DataFrame} whose columns a native caller made shorter than its row
+  names, or fewer than its column names, is refused when it is converted,
+  and strings holding an embedded nul cannot be sent to R.
+}
+\seealso{
+  \code{\link{LdFlags}} for building C++ code against tandrel.
+}
+\examples{
+\dontrun{
+# In a file compiled with Rcpp::sourceCpp():
+#   // [[Rcpp::depends(tandrel)]]
+#   #include <tandrel.h>
+#   // [[Rcpp::export]]
+#   SEXP roundTrip(SEXP df) { return Rcpp::wrap(tandrel::DataFrame(df)); }
+roundTrip(data.frame(x = c(1.5, 2), f = factor(c("b", "a"))))
+}
+}
+\keyword{interface}

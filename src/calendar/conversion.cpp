@@ -1,0 +1,50 @@
+// FinDate to and from a single R Date value.
+#include <tandrel/calendar.h>
+
+#include <cmath>
+#include <cstring>
+
+namespace tandrel {
+
+namespace {
+
+bool hasDateClass(SEXP x) {
+    SEXP klass = Rf_getAttrib(x, R_ClassSymbol);
+    return TYPEOF(klass) == STRSXP && Rf_xlength(klass) > 0 &&
+           std::strcmp(CHAR(STRING_ELT(klass, 0)), "Date") == 0;
+}
+
+// The Julian day number of an R day count, refusing what no int day number can hold.
+int julianDayOf(double rdays) {
+    if (R_IsNA(rdays)) throw std::range_error("FinDate: the date is NA");
+    if (std::isnan(rdays)) throw std::range_error("FinDate: the date is NaN");
+    if (std::isinf(rdays)) throw std::range_error("FinDate: the date is infinite");
+    double jdn = std::trunc(rdays + FinDate::R_Offset);
+    if (jdn < INT_MIN || jdn > INT_MAX)
+        throw std::range_error("FinDate: the date is outside the range of day numbers");
+    return static_cast<int>(jdn);
+}
+
+}  // namespace
+
+FinDate::FinDate(SEXP x) : jdn(0), month(1), day(1), year(1970), mdyValid(false) {
+    if (!hasDateClass(x)) throw std::range_error("Invalid class in FinDate constr");
+    jdn = julianDayOf(Rcpp::as<double>(x));
+}
+
+FinDate::operator SEXP() const {
+    Rcpp::NumericVector value(1, static_cast<double>(jdn) - R_Offset);
+    value.attr("class") = "Date";
+    return value;
+}
+
+}  // namespace tandrel
+
+namespace Rcpp {
+
+template <>
+SEXP wrap(const tandrel::FinDate& date) {
+    return date;
+}
+
+}  // namespace Rcpp

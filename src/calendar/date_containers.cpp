@@ -1,0 +1,76 @@
+// CDateVector and CDatetimeVector: native copies of R Date and POSIXct vectors.
+#include <tandrel/containers.h>
+
+#include <climits>
+#include <cmath>
+#include <stdexcept>
+#include <string>
+
+namespace tandrel {
+
+namespace {
+
+// Element access goes by int, so a vector must be indexable by one.
+bool hasContainerSize(const Rcpp::NumericVector& v) { return v.size() > 0 && v.size() <= INT_MAX; }
+
+[[noreturn]] void rejectDayCount(R_xlen_t position, const char* problem) {
+    throw std::range_error("CDateVector: element " + to_string(position + 1) + problem);
+}
+
+// The R day count of element `position` (0-based), truncated toward zero, if it names a day that
+// a FinDate can hold.
+int truncatedDayCount(double rdays, R_xlen_t position) {
+    if (ISNAN(rdays)) rejectDayCount(position, " is NA");
+    // Compared before truncating, so that no value outside int reaches the cast.
+    const double lowest = static_cast<double>(INT_MIN);
+    const double highest = static_cast<double>(INT_MAX - FinDate::R_Offset);
+    if (!(rdays > lowest - 1.0 && rdays < highest + 1.0))
+        rejectDayCount(position, " is outside the range of day numbers");
+    return static_cast<int>(rdays);  // truncates toward zero
+}
+
+}  // namespace
+
+CDateVector::CDateVector(Rcpp::NumericVector v) {
+    if (!hasContainerSize(v)) throw std::range_error("CDateVector: invalid size");
+    dates_.reserve(v.size());
+    for (R_xlen_t i = 0; i < v.size(); ++i) dates_.push_back(FinDate(truncatedDayCount(v[i], i)));
+}
+
+CDateVector::operator SEXP() const {
+    Rcpp::NumericVector days(dates_.size());
+    for (std::size_t i = 0; i < dates_.size(); ++i)
+        days[i] = static_cast<double>(dates_[i].getJDN()) - FinDate::R_Offset;
+    days.attr("class") = "Date";
+    return days;
+}
+
+CDatetimeVector::CDatetimeVector(Rcpp::NumericVector v) {
+    if (!hasContainerSize(v)) throw std::range_error("CDatetimeVector: invalid size");
+    instants_.reserve(v.size());
+    for (double seconds : v) instants_.emplace_back(seconds);
+}
+
+CDatetimeVector::operator SEXP() const {
+    Rcpp::NumericVector seconds(instants_.size());
+    for (std::size_t i = 0; i < instants_.size(); ++i)
+        seconds[i] = instants_[i].getFractionalTimestamp();
+    seconds.attr("class") = Rcpp::CharacterVector(Rcpp::datetimeClass, Rcpp::datetimeClass + 2);
+    return seconds;
+}
+
+}  // namespace tandrel
+
+namespace Rcpp {
+
+template <>
+SEXP wrap(const tandrel::CDateVector& dates) {
+    return dates;
+}
+
+template <>
+SEXP wrap(const tandrel::CDatetimeVector& instants) {
+    return instants;
+}
+
+}  // namespace Rcpp

@@ -1,0 +1,133 @@
+// Day counts and year fractions under the FinEnum day-count conventions.
+#include <tandrel/calendar.h>
+
+#include "integer_math.h"
+
+namespace tandrel {
+
+using namespace FinEnum;
+
+namespace {
+
+using detail::floorDiv;
+
+// Leap years in 1..year (negative counts for years before 1), so that a difference gives the
+// leap years of any range.
+int leapYearsThrough(int year) {
+    return floorDiv(year, 4) - floorDiv(year, 100) + floorDiv(year, 400);
+}
+
+// 29 Februaries falling on or between two dates, the earlier one first.
+int leapDaysBetween(const FinDate& earlier, const FinDate& later) {
+    int y1 = earlier.getYear(), y2 = later.getYear();
+    int count = leapYearsThrough(y2) - leapYearsThrough(y1 - 1);
+    if (FinDate::isLeapYear(y1) && earlier.getMonth() > 2) --count;
+    if (FinDate::isLeapYear(y2) &&
+        (later.getMonth() == 1 || (later.getMonth() == 2 && later.getDay() < 29)))
+        --count;
+    return count;
+}
+
+// The PSA rules take 28 February as the end of February in every year, leap years included.
+bool isEndOfFebruary(int month, int day, int year) {
+    return month == 2 && (day == 28 || (day == 29 && FinDate::isLeapYear(year)));
+}
+
+// 30/360 count between calendar fields, the earlier date first.
+int thirty360(DayCountConvention dc, int m1, int d1, int y1, int m2, int d2, int y2) {
+    switch (dc) {
+        case DC_30_360_ISDA:  // 30/360 ISDA, Bond Basis
+            if (d1 == 31) d1 = 30;
+            if (d2 == 31 && d1 == 30) d2 = 30;
+            break;
+        case DC_30_360_EURO:  // 30E/360, Eurobond Basis
+            if (d1 == 31) d1 = 30;
+            if (d2 == 31) d2 = 30;
+            break;
+        case DC_30_360_PSA1:  // 30/360 PSA, end of February moved on the first date only
+            if (FinDate::adjustFebruary && isEndOfFebruary(m1, d1, y1))
+                d1 = 30;
+            else if (d1 == 31)
+                d1 = 30;
+            if (d2 == 31 && d1 == 30) d2 = 30;
+            break;
+        case DC_30_360_PSA2:  // 30/360 PSA, end of February always moved on the first date
+            if (m1 == 2) {
+                if (isEndOfFebruary(m1, d1, y1)) d1 = 30;
+            } else if (d1 == 31) {
+                d1 = 30;
+            }
+            if (m2 == 2 && FinDate::adjustFebruary) {
+                if (isEndOfFebruary(m2, d2, y2)) d2 = 30;
+            } else if (d2 == 31) {
+                d2 = 30;
+            }
+            break;
+        default:
+            break;
+    }
+    return static_cast<int>(360LL * (y2 - y1) + 30 * (m2 - m1) + (d2 - d1));
+}
+
+double daysInYear(int year) { return FinDate::isLeapYear(year) ? 366.0 : 365.0; }
+
+// ACT/ACT ISDA: each calendar year's days over that year's own length.
+double actActYearFraction(const FinDate& date1, const FinDate& date2) {
+    int year1 = date1.getYear();
+    if (year1 == date2.getYear()) return (date2 - date1) / daysInYear(year1);
+    FinDate yearEnd(12, 31, year1);
+    double fraction = (yearEnd - date1) / daysInYear(year1);
+    for (FinDate nextYearEnd(12, 31, year1 + 1); date2 > nextYearEnd;
+         nextYearEnd = FinDate(12, 31, nextYearEnd.getYear() + 1)) {
+        fraction += (nextYearEnd - yearEnd) / daysInYear(nextYearEnd.getYear());
+        yearEnd = nextYearEnd;
+    }
+    return fraction + (date2 - yearEnd) / daysInYear(date2.getYear());
+}
+
+double basisDays(DayCountConvention dc) {
+    switch (dc) {
+        case DC_ACT_365:
+        case DC_ACT_365_NL:
+            return 365.0;
+        case DC_ACT_252:
+            return 252.0;
+        default:
+            return 360.0;
+    }
+}
+
+}  // namespace
+
+int FinDate::diffDays(FinDate date1, FinDate date2, DayCountConvention dc) {
+    long long actual = static_cast<long long>(date2.getJDN()) - date1.getJDN();
+    int c = static_cast<int>(actual);
+    if (c == 0) return 0;
+    const FinDate& earlier = c > 0 ? date1 : date2;
+    const FinDate& later = c > 0 ? date2 : date1;
+    switch (dc) {
+        case DC_30_360_ISDA:
+        case DC_30_360_EURO:
+        case DC_30_360_PSA1:
+        case DC_30_360_PSA2: {
+            int n = thirty360(dc, earlier.getMonth(), earlier.getDay(), earlier.getYear(),
+                              later.getMonth(), later.getDay(), later.getYear());
+            return c > 0 ? n : -n;
+        }
+        case DC_ACT_365_NL:  // actual days, every 29 February left out
+        case DC_ACT_360_NL: {
+            int leapDays = leapDaysBetween(earlier, later);
+            return c > 0 ? c - leapDays : c + leapDays;
+        }
+        default:  // the actual-day conventions, and any value outside the enumeration
+            return c;
+    }
+}
+
+double FinDate::yearFrac(FinDate date1, FinDate date2, DayCountConvention dc, int extraDays) {
+    if (date1 >= date2) throw std::range_error("Error: date1 >= date2 in yearfrac");
+    if (dc == DC_ACT_ACT) return actActYearFraction(date1, date2);
+    return (static_cast<double>(diffDays(date1, date2, dc)) + extraDays) / basisDays(dc);
+}
+
+}  // namespace tandrel

@@ -1,0 +1,71 @@
+// The FinEnum display-string tables and their lookups.
+#include <tandrel/calendar.h>
+
+#include <algorithm>
+
+namespace tandrel {
+
+int defaultAdjustment = 0;
+
+namespace FinEnum {
+
+const std::string BondFeatureStr[7] = {"None",
+                                       "Maturity Anchor",
+                                       "Odd First Coupon",
+                                       "Odd Last Coupon",
+                                       "Odd First and Last",
+                                       "Moosmuller Conv.",
+                                       "Braess-Fangmeyer Conv."};
+const std::string DayCountConventionStr[10] = {
+    "ACT/ACT",     "ACT/360",     "ACT/365",     "ACT/252",         "30/360 ISDA",
+    "30/360 Euro", "30/360 PSA1", "30/360 PSA2", "ACT/365 No Leap", "ACT/360 No Leap"};
+const std::string MonthEndAdjustmentStr[2] = {"None", "Adjust if EOM"};
+const std::string AccrualConventionStr[3] = {"Standard", "Year Fraction", "Year Fraction Plus 1"};
+const std::string CashFlowTypeStr[5] = {"FX", "SETTLE", "COUPON", "PRINCIPAL", "OTHER"};
+const std::string CalcModeStr[2] = {"Fixed Price", "Fixed Yield"};
+
+int numBondFeature = 7;
+int numDayCountConvention = 10;
+int numMonthEndAdjustment = 2;
+int numAccrualConvention = 3;
+int numCashFlowType = 5;
+int numCalcMode = 2;
+
+namespace {
+
+template <int N>
+std::string displayString(const std::string (&table)[N], int value, const char* function) {
+    if (value < 0 || value >= N)
+        throw std::range_error(std::string("Invalid value in ") + function);
+    return table[value];
+}
+
+// The count is client-writable, so it is read on every call and never trusted past the table.
+template <int N>
+int enumeratorOf(const std::string (&table)[N], int count, const std::string& text,
+                 const char* function) {
+    int searched = std::min(count, N);
+    for (int i = 0; i < searched; ++i)
+        if (table[i] == text) return i;
+    throw std::range_error(std::string("Invalid string in ") + function);
+}
+
+}  // namespace
+
+#define TANDREL_FINENUM_CONVERSIONS(E)                                               \
+    std::string E##_str(E value) { return displayString(E##Str, value, #E "_str"); } \
+    E E##_for(std::string text) {                                                    \
+        return static_cast<E>(enumeratorOf(E##Str, num##E, text, #E "_for"));        \
+    }
+
+TANDREL_FINENUM_CONVERSIONS(BondFeature)
+TANDREL_FINENUM_CONVERSIONS(DayCountConvention)
+TANDREL_FINENUM_CONVERSIONS(MonthEndAdjustment)
+TANDREL_FINENUM_CONVERSIONS(AccrualConvention)
+TANDREL_FINENUM_CONVERSIONS(CashFlowType)
+TANDREL_FINENUM_CONVERSIONS(CalcMode)
+
+#undef TANDREL_FINENUM_CONVERSIONS
+
+}  // namespace FinEnum
+}  // namespace tandrel

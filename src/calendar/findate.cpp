@@ -1,0 +1,66 @@
+// FinDate core: the class-wide constants and the Julian day number conversions.
+#include <tandrel/calendar.h>
+
+namespace tandrel {
+
+const int FinDate::R_Offset;
+const int FinDate::Excel1900_Offset;
+const int FinDate::Excel1904_Offset;
+const int FinDate::IsdaCds_Offset;
+const int FinDate::DAYS2SECS;
+
+const int FinDate::daysInMonthTable[2][13] = {{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31},
+                                              {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31}};
+
+bool FinDate::adjustFebruary = true;
+
+FinDate::FinDate(int month, int day, int year)
+    : jdn(0), month(month), day(day), year(year), mdyValid(true) {
+    if (month < 1 || month > 12 || day < 1 || day > 31)
+        throw std::range_error("FinDate: invalid date");
+    jdn = mdy2jdn(month, day, year);
+    // 30 February is accepted as 2 March; the cache must then show 2 March, not 30 February.
+    if (day > daysInMonth(month, year)) mdyValid = false;
+}
+
+// Counts from a year starting on 1 March, so that the leap day falls at the end of the year.
+// Wide arithmetic keeps any int input free of overflow.
+int FinDate::mdy2jdn(int month, int day, int year) {
+    long long a = (14LL - month) / 12;
+    long long y = year + 4800LL - a;
+    long long m = month + 12 * a - 3;
+    return static_cast<int>(day + (153 * m + 2) / 5 + 365 * y + y / 4 - y / 100 + y / 400 - 32045);
+}
+
+MonthDayYear FinDate::jdn2mdy(int jdn) {
+    long long a = jdn + 32044LL;
+    int q400 = static_cast<int>(a / 146097);
+    int r = static_cast<int>(a % 146097);
+    int c = ((r / 36524) * 3 + 3) / 4;  // at most 3: the 400th year's leap day stays in century 3
+    int r2 = r - 36524 * c;
+    int q4 = r2 / 1461;
+    int r3 = r2 % 1461;
+    int y1 = ((r3 / 365) * 3 + 3) / 4;  // likewise for the leap day of a 4-year cycle
+    int e = r3 - 365 * y1;
+    int mp = (5 * e + 308) / 153;
+    MonthDayYear mdy;
+    mdy.month = mp % 12 + 1;
+    mdy.day = e - (153 * mp + 306) / 5 + 123;
+    mdy.year = 400 * q400 + 100 * c + 4 * q4 + y1 + mp / 12 - 4800;
+    return mdy;
+}
+
+void FinDate::jdn2mdy() const {
+    MonthDayYear mdy = jdn2mdy(jdn);
+    month = mdy.month;
+    day = mdy.day;
+    year = mdy.year;
+    mdyValid = true;
+}
+
+int FinDate::daysInMonth(int month, int year) {
+    if (month < 1 || month > 12) throw std::range_error("Invalid month/year in daysInMonth");
+    return daysInMonthTable[isLeapYear(year) ? 1 : 0][month];
+}
+
+}  // namespace tandrel

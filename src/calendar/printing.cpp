@@ -1,0 +1,31 @@
+// FinDate as text: the output operator and the English weekday and month names.
+#include <tandrel/calendar.h>
+#include <tandrel/interface.h>
+
+namespace tandrel {
+
+const std::string FinDate::weekdayName[8] = {"Sun", "Mon", "Tue", "Wed",
+                                             "Thu", "Fri", "Sat", "Sun"};
+const std::string FinDate::monthName[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+std::ostream& operator<<(std::ostream& os, const FinDate& date) {
+    int w = date.getWeekday();
+    if (w < 0 || w > 6) throw std::range_error("weekday out of range");
+    return os << FinDate::weekdayName[w] << ' ' << date.getMonth() << '/' << date.getDay() << '/'
+              << date.getYear();
+}
+
+std::string FinDate::getMonthName() const {
+    int m = getMonth();
+    if (m < 1 || m > 12) throw std::range_error("getMonthName: invalid month" + to_string(m));
+    return monthName[m - 1];
+}
+
+std::string FinDate::getWeekdayName() const {
+    int w = getWeekday();
+    if (w < 0 || w > 6) throw std::range_error("getWeekdayName: invalid weekday: " + to_string(w));
+    return weekdayName[w];
+}
+
+}  // namespace tandrel

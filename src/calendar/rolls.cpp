@@ -1,0 +1,72 @@
+// Business-day rolls, weekday searches, month arithmetic and the exchange dates.
+#include <tandrel/calendar.h>
+#include <tandrel/interface.h>
+
+#include "integer_math.h"
+
+namespace tandrel {
+
+namespace {
+
+using detail::floorDiv;
+
+void checkWeekday(int weekday, const char* function) {
+    if (weekday < 0 || weekday > 6)
+        throw std::range_error(std::string(function) + ": invalid weekday: " + to_string(weekday));
+}
+
+}  // namespace
+
+FinDate FinDate::prevBusDay() const {
+    FinDate d = *this + (-1);
+    while (!d.isBusDay()) d -= 1;
+    return d;
+}
+
+FinDate FinDate::nextBusDay() const {
+    FinDate d = *this + 1;
+    while (!d.isBusDay()) d += 1;
+    return d;
+}
+
+FinDate FinDate::modNextBusDay() const {
+    FinDate next = nextBusDay();
+    return next.getMonth() == getMonth() ? next : prevBusDay();
+}
+
+FinDate FinDate::nextWeekday(int weekday) const {
+    checkWeekday(weekday, "nextWeekday");
+    int k = (weekday - getWeekday() + 7) % 7;
+    return *this + (k == 0 ? 7 : k);
+}
+
+FinDate FinDate::nthWeekday(int n, int weekday) const {
+    checkWeekday(weekday, "nthWeekday");
+    FinDate first(getMonth(), 1, getYear());
+    if (first.getWeekday() != weekday) first = first.nextWeekday(weekday);
+    return n > 1 ? first + 7 * (n - 1) : first;
+}
+
+FinDate FinDate::addMonths(int months, bool endOfMonth) const {
+    int m = getMonth(), d = getDay(), y = getYear();
+    if (months == 0) return *this;
+    bool stayAtMonthEnd = endOfMonth && d == daysInMonth(m, y);
+    int k = m - 1 + months;  // months since January of year y
+    int targetYear = y + floorDiv(k, 12);
+    int targetMonth = k - 12 * floorDiv(k, 12) + 1;
+    int last = daysInMonth(targetMonth, targetYear);
+    int targetDay = (stayAtMonthEnd || d > last) ? last : d;
+    return FinDate(targetMonth, targetDay, targetYear);
+}
+
+FinDate FinDate::immDate() const {
+    FinDate thirdWednesday = FinDate(getMonth(), 1, getYear()).nthWeekday(3, 3);
+    return thirdWednesday.prevBusDay().prevBusDay();
+}
+
+FinDate FinDate::spxDate() const {
+    FinDate thirdFriday = FinDate(getMonth(), 1, getYear()).nthWeekday(3, 5);
+    return thirdFriday + 1;
+}
+
+}  // namespace tandrel

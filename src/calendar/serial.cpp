@@ -1,0 +1,43 @@
+// Serial numbers of dates and instants in the R, spreadsheet, ISDA CDS and Julian day systems.
+#include <tandrel/calendar.h>
+#include <tandrel/classic.h>
+
+#include <cmath>
+
+namespace tandrel {
+
+const int FinDate::serialOffsets[7] = {0,
+                                       FinDate::R_Offset,
+                                       FinDate::Excel1900_Offset,
+                                       FinDate::Excel1904_Offset,
+                                       FinDate::Excel1900_Offset,
+                                       FinDate::IsdaCds_Offset,
+                                       0};
+
+namespace {
+
+int checkedOffset(SerialType type) {
+    if (type < RSerial || type > JulianDay) throw std::range_error("Invalid serial number type");
+    return FinDate::serialOffsets[type];
+}
+
+}  // namespace
+
+double serialNumber(FinDate& date, SerialType type) {
+    return static_cast<double>(date.getJDN()) - checkedOffset(type);
+}
+
+double serialNumber(RcppDate& date, SerialType type) {
+    return static_cast<double>(date.getJDN()) - checkedOffset(type);
+}
+
+double serialNumber(RcppDatetime& datetime, SerialType type) {
+    int offset = checkedOffset(type);
+    double seconds = datetime.getFractionalTimestamp();
+    if (type == RSerial) return seconds;
+    double days = seconds / FinDate::DAYS2SECS + FinDate::R_Offset - offset;
+    bool wholeDays = type == Excel1900Days || type == IsdaCds || type == JulianDay;
+    return wholeDays ? std::trunc(days) : days;
+}
+
+}  // namespace tandrel

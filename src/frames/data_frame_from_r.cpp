@@ -1,0 +1,239 @@
+#include <tandrel/frames.h>
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+
+#include "r_strings.h"
+
+namespace tandrel {
+
+bool DataFrame::useRcppDate_ = false;
+
+namespace {
+
+COLTYPE columnKind(SEXP column) {
+    bool isDate = false;
+    bool isDatetime = false;
+    SEXP classAttr = Rf_getAttrib(column, R_ClassSymbol);
+    if (TYPEOF(classAttr) == STRSXP && XLENGTH(classAttr) > 0) {
+        const char* first = CHAR(STRING_ELT(classAttr, 0));
+        isDate = std::strcmp(first, "Date") == 0;
+        isDatetime = std::strncmp(first, "POSIX", 5) == 0;
+    }
+    if (Rf_isReal(column)) {
+        if (isDate) return DataFrame::useRcppDate_ ? RCPPDATE : FINDATE;
+        return isDatetime ? RCPPDATETIME : DOUBLE;
+    }
+    if (Rf_isInteger(column)) return INT;
+    if (Rf_isString(column)) return STRING;
+    if (Rf_isFactor(column)) return FACTOR;
+    if (Rf_isLogical(column)) return LOGICAL;
+    throw std::range_error("DataFrame constr unsupported data frame column type.");
+}
+
+// Whole days toward zero. NA, infinite and unrepresentable days have no date to become, and
+// no such value may reach the cast to int.
+int rDayCount(double value, int row, const std::string& columnName) {
+    const auto reject = [&](const char* problem) {
+        throw std::range_error("DataFrame constr: Date column '" + columnName + "' row " +
+                               to_string(row + 1) + problem);
+    };
+    if (ISNAN(value)) reject(" is NA");
+    // The Julian day number, days plus the offset, must still fit in an int.
+    const double maxDays = static_cast<double>(INT_MAX) - FinDate::R_Offset;
+    const double days = std::trunc(value);
+    if (!(days >= static_cast<double>(INT_MIN) && days <= maxDays)) {
+        reject(" is outside the range of day numbers");
+    }
+    return static_cast<int>(days);
+}
+
+template <typename Date>
+std::vector<Date> readDates(SEXP column, int nrows, const std::string& columnName) {
+    const double* days = REAL(column);
+    std::vector<Date> dates;
+    dates.reserve(nrows);
+    for (int i = 0; i < nrows; ++i) dates.emplace_back(rDayCount(days[i], i, columnName));
+    return dates;
+}
+
+// The labels that occur, in byte order, with each row's position among them: what rebuilding
+// the factor from its row labels gives, without making a string per row.
+Factor readFactor(SEXP column, int nrows) {
+    Rcpp::CharacterVector rLevels(Rf_getAttrib(column, R_LevelsSymbol));
+    const int numLevels = static_cast<int>(rLevels.size());
+    const int* codes = INTEGER(column);
+
+    std::vector<char> used(numLevels, 0);
+    for (int i = 0; i < nrows; ++i) {
+        const int code = codes[i];
+        if (code == NA_INTEGER) continue;
+        if (code < 1 || code > numLevels) {
+            throw std::range_error("Factor code out of range in DataFrame constr");
+        }
+        used[code - 1] = 1;
+    }
+
+    std::vector<std::string> labels(numLevels);
+    std::vector<int> usedLevels;
+    for (int k = 0; k < numLevels; ++k) {
+        if (!used[k]) continue;
+        labels[k] = detail::fromRString(STRING_ELT(rLevels, k));
+        usedLevels.push_back(k);
+    }
+    std::sort(usedLevels.begin(), usedLevels.end(),
+              [&labels](int a, int b) { return labels[a] < labels[b]; });
+
+    // Equal labels under different codes share one level, as they would from strings.
+    std::vector<std::string> levels;
+    std::vector<int> newPosition(numLevels, Factor::missingLevel);
+    for (int k : usedLevels) {
+        if (levels.empty() || levels.back() != labels[k]) levels.push_back(labels[k]);
+        newPosition[k] = static_cast<int>(levels.size()) - 1;
+    }
+
+    std::vector<int> positions(nrows);
+    for (int i = 0; i < nrows; ++i) {
+        positions[i] = codes[i] == NA_INTEGER ? Factor::missingLevel : newPosition[codes[i] - 1];
+    }
+    return Factor(std::move(positions), std::move(levels));
+}
+
+// Builds the column in place: a FrameColumn copies deeply, so no temporary is made.
+void appendColumn(std::vector<FrameColumn>& columns, SEXP column, int nrows,
+                  const std::string& columnName) {
+    const COLTYPE kind = columnKind(column);
+    if (XLENGTH(column) < nrows) {
+        // Reported the way a bounds-checked read of the first missing row would be.
+        throw Rcpp::index_out_of_bounds("Index out of bounds: [index=%i; extent=%i].",
+                                        XLENGTH(column), XLENGTH(column));
+    }
+    switch (kind) {
+        case DOUBLE: {
+            const double* values = REAL(column);
+            columns.emplace_back(std::vector<double>(values, values + nrows));
+            return;
+        }
+        case INT: {
+            const int* values = INTEGER(column);
+            columns.emplace_back(std::vector<int>(values, values + nrows));
+            return;
+        }
+        case STRING: {
+            std::vector<std::string> values;
+            values.reserve(nrows);
+            for (int i = 0; i < nrows; ++i) {
+                values.push_back(detail::fromRString(STRING_ELT(column, i)));
+            }
+            columns.emplace_back(std::move(values));
+            return;
+        }
+        case FACTOR:
+            columns.emplace_back(readFactor(column, nrows));
+            return;
+        case LOGICAL: {
+            // R's missing logical is non-zero, so it reads as true.
+            const int* values = ::LOGICAL(column);
+            std::vector<bool> flags(nrows);
+            for (int i = 0; i < nrows; ++i) flags[i] = values[i] != 0;
+            columns.emplace_back(std::move(flags));
+            return;
+        }
+        case FINDATE:
+            columns.emplace_back(readDates<FinDate>(column, nrows, columnName));
+            return;
+        case RCPPDATE:
+            columns.emplace_back(readDates<RcppDate>(column, nrows, columnName));
+            return;
+        case RCPPDATETIME: {
+            const double* seconds = REAL(column);
+            std::vector<RcppDatetime> times;
+            times.reserve(nrows);
+            for (int i = 0; i < nrows; ++i) times.emplace_back(seconds[i]);
+            columns.emplace_back(std::move(times));
+            return;
+        }
+    }
+}
+
+std::vector<std::string> readRowNames(SEXP x) {
+    // Automatic row names are expanded into a new vector, which nothing else protects.
+    Rcpp::Shield<SEXP> attr(Rf_getAttrib(x, R_RowNamesSymbol));
+    if (Rf_isNull(attr)) throw std::range_error("No row.names attribute in DataFrame");
+    const R_xlen_t n = Rf_xlength(attr);
+    std::vector<std::string> names(static_cast<std::size_t>(n));
+    if (Rf_isInteger(attr)) {
+        const int* values = INTEGER(attr);
+        // The text of to_string, without a string stream per row: automatic row names are
+        // as many as the rows.
+        char digits[16];
+        for (R_xlen_t i = 0; i < n; ++i) {
+            const auto end = std::to_chars(digits, digits + sizeof digits, values[i]).ptr;
+            names[i].assign(digits, end);
+        }
+    } else if (Rf_isNumeric(attr)) {
+        Rcpp::NumericVector values(attr);
+        for (R_xlen_t i = 0; i < n; ++i) names[i] = to_string(values[i]);
+    } else if (Rf_isString(attr)) {
+        for (R_xlen_t i = 0; i < n; ++i) names[i] = detail::fromRString(STRING_ELT(attr, i));
+    }
+    return names;
+}
+
+}  // namespace
+
+DataFrame::DataFrame(SEXP x) {
+    Rcpp::CharacterVector classes(Rf_getAttrib(x, R_ClassSymbol));
+    if (classes.size() == 0 || std::strcmp(CHAR(STRING_ELT(classes, 0)), "data.frame") != 0) {
+        throw std::range_error("Invalid class in DataFrame constr");
+    }
+    Rcpp::CharacterVector names(Rf_getAttrib(x, R_NamesSymbol));
+    const R_xlen_t ncols = names.size();
+    colNames.reserve(ncols);
+    for (R_xlen_t j = 0; j < ncols; ++j)
+        colNames.push_back(detail::fromRString(STRING_ELT(names, j)));
+
+    Rcpp::List columnList(x);
+    if (columnList.size() == 0) {
+        throw std::range_error("columnList has zero size in DataFrame constr");
+    }
+    if (ncols > columnList.size()) {
+        throw Rcpp::index_out_of_bounds("Index out of bounds: [index=%i; extent=%i].",
+                                        columnList.size(), columnList.size());
+    }
+    // Any R object may sit in the list; Rf_xlength, unlike XLENGTH, accepts every type.
+    const R_xlen_t firstLength = Rf_xlength(columnList[0]);
+    if (firstLength > INT_MAX) throw std::range_error("Too many rows in DataFrame constr");
+    const int nrows = static_cast<int>(firstLength);
+
+    columns.reserve(ncols);
+    for (R_xlen_t j = 0; j < ncols; ++j) {
+        appendColumn(columns, columnList[j], nrows, colNames[j]);
+    }
+
+    rowNames = readRowNames(x);
+    if (rowNames.size() != static_cast<std::size_t>(nrows)) {
+        throw std::range_error("row.names length differs from the columns in DataFrame constr");
+    }
+}
+
+DataFrame::DataFrame(std::vector<std::string> rowLabels, std::vector<std::string> columnLabels,
+                     std::vector<FrameColumn> frameColumns)
+    : rowNames(std::move(rowLabels)),
+      colNames(std::move(columnLabels)),
+      columns(std::move(frameColumns)) {
+    if (colNames.size() != columns.size()) {
+        throw std::range_error("DataFrame: number of column names differs from number of columns");
+    }
+    for (const FrameColumn& column : columns) {
+        if (static_cast<std::size_t>(column.size()) != rowNames.size()) {
+            throw std::range_error("DataFrame: column length differs from number of row names");
+        }
+    }
+}
+
+}  // namespace tandrel

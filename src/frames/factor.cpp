@@ -1,0 +1,124 @@
+#include <tandrel/frames.h>
+
+#include <algorithm>
+#include <numeric>
+#include <stdexcept>
+#include <string_view>
+#include <unordered_map>
+
+#include "r_strings.h"
+
+namespace tandrel {
+
+constexpr int Factor::missingLevel;
+
+Factor::Factor(std::vector<std::string> values) {
+    // Number the distinct values in order of appearance, then renumber them by byte order:
+    // O(n) expected for the lookups and O(L log L) for the sort, instead of a scan per value.
+    const std::size_t n = values.size();
+    std::unordered_map<std::string_view, int> firstSeen;
+    std::vector<std::string_view> distinct;
+    std::vector<int> seenOrder(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        auto inserted = firstSeen.try_emplace(values[i], static_cast<int>(distinct.size()));
+        if (inserted.second) distinct.push_back(values[i]);
+        seenOrder[i] = inserted.first->second;
+    }
+
+    std::vector<int> byteOrder(distinct.size());
+    std::iota(byteOrder.begin(), byteOrder.end(), 0);
+    // string_view compares as unsigned bytes, a proper prefix first: not the locale's collation.
+    std::sort(byteOrder.begin(), byteOrder.end(),
+              [&distinct](int a, int b) { return distinct[a] < distinct[b]; });
+
+    std::vector<int> rank(distinct.size());
+    levels.reserve(distinct.size());
+    for (std::size_t k = 0; k < byteOrder.size(); ++k) {
+        rank[byteOrder[k]] = static_cast<int>(k);
+        levels.emplace_back(distinct[byteOrder[k]]);
+    }
+    observations.resize(n);
+    for (std::size_t i = 0; i < n; ++i) observations[i] = rank[seenOrder[i]];
+}
+
+Factor::Factor(SEXP x) {
+    SEXP classAttr = Rf_getAttrib(x, R_ClassSymbol);
+    const std::string className =
+        Rf_isNull(classAttr) ? std::string() : Rcpp::as<std::string>(classAttr);
+    // A hand-made object of another storage carries no integer codes to read.
+    if (className != "factor" || TYPEOF(x) != INTSXP) {
+        throw std::range_error("Invalid SEXP in Factor constructor");
+    }
+    levels = Rcpp::as<std::vector<std::string>>(Rf_getAttrib(x, R_LevelsSymbol));
+
+    const R_xlen_t n = XLENGTH(x);
+    const int* codes = INTEGER(x);
+    const int numLevels = getNumLevels();
+    observations.resize(static_cast<std::size_t>(n));
+    for (R_xlen_t i = 0; i < n; ++i) {
+        const int code = codes[i];
+        if (code == NA_INTEGER) {
+            observations[i] = missingLevel;
+        } else if (code < 1 || code > numLevels) {
+            throw std::range_error("Factor code out of range in Factor constructor");
+        } else {
+            observations[i] = code - 1;
+        }
+    }
+}
+
+Factor::Factor(std::vector<int> positions, std::vector<std::string> labels)
+    : observations(std::move(positions)), levels(std::move(labels)) {
+    const int numLevels = getNumLevels();
+    for (int position : observations) {
+        if (position != missingLevel && (position < 0 || position >= numLevels)) {
+            throw std::range_error("Factor code out of range in Factor constructor");
+        }
+    }
+}
+
+int Factor::getLevelIndex(int i) const {
+    if (i < 0 || i >= getNumObservations()) throw std::range_error("Factor index out of range");
+    return observations[i];
+}
+
+std::string Factor::getLevelName(int k) const {
+    if (k < 0 || k >= getNumLevels()) throw std::range_error("Factor level number out of range");
+    return levels[k];
+}
+
+Factor::operator SEXP() const {
+    const R_xlen_t n = static_cast<R_xlen_t>(observations.size());
+    Rcpp::Shield<SEXP> codes(Rf_allocVector(INTSXP, n));
+    int* out = INTEGER(codes);
+    for (R_xlen_t i = 0; i < n; ++i) {
+        out[i] = observations[i] == missingLevel ? NA_INTEGER : observations[i] + 1;
+    }
+    Rcpp::Shield<SEXP> labels(detail::toRStrings(levels));
+    Rf_setAttrib(codes, R_ClassSymbol, Rf_mkString("factor"));
+    Rf_setAttrib(codes, R_LevelsSymbol, labels);
+    return codes;
+}
+
+void Factor::print() const {
+    Rprintf("Factor levels:\n");
+    for (int k = 0; k < getNumLevels(); ++k) Rprintf("  %s(%d)\n", levels[k].c_str(), k + 1);
+    Rprintf("Factor Observations:\n");
+    for (int i = 0; i < getNumObservations(); ++i) {
+        const int position = observations[i];
+        if (position == missingLevel) {
+            Rprintf("  %d  NA\n", i);
+        } else {
+            Rprintf("  %d  %s(%d)\n", i, levels[position].c_str(), position + 1);
+        }
+    }
+}
+
+}  // namespace tandrel
+
+namespace Rcpp {
+template <>
+SEXP wrap(const tandrel::Factor& factor) {
+    return factor;
+}
+}  // namespace Rcpp

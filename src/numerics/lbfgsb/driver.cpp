@@ -1,0 +1,359 @@
+// The reverse-communication driver: one call advances the method to its next request (an
+// evaluation, a finished iteration or the end of the run). Everything that must survive between
+// calls lives in the caller's arrays: vectors and matrices in wa and iwa, scalars in isave,
+// dsave and lsave.
+#include <tandrel/numerics.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+
+#include "engine.h"
+
+namespace tandrel {
+
+namespace {
+
+using namespace detail::lbfgsb;
+
+enum Phase { AwaitFirstEvaluation = 1, AwaitLineSearchEvaluation = 2, AwaitNewX = 3, Finished = 4 };
+
+constexpr int maxLineSearchEvaluations = 20;
+constexpr double unboundedStep = 1e10;
+
+struct State {
+    int phase, iter, evaluations, memoryCount, lineSearchEvaluations, skipped;
+    int segments, freeCount, entering, leaving;  // of the latest Cauchy point, for the trace
+    double theta, fold, pgNorm;
+    bool constrained, boxed;
+    LineSearch ls;
+};
+
+// Every field of State once, in a fixed order, for loading and storing.
+template <typename Visitor>
+void visitState(State& s, Visitor&& v) {
+    v(s.phase), v(s.iter), v(s.evaluations), v(s.memoryCount), v(s.lineSearchEvaluations);
+    v(s.skipped), v(s.ls.stage), v(s.segments), v(s.freeCount), v(s.entering), v(s.leaving);
+    v(s.theta), v(s.fold), v(s.pgNorm);
+    v(s.ls.finit), v(s.ls.ginit), v(s.ls.gtest);
+    v(s.ls.best.step), v(s.ls.best.value), v(s.ls.best.slope);
+    v(s.ls.other.step), v(s.ls.other.value), v(s.ls.other.slope);
+    v(s.ls.stmin), v(s.ls.stmax), v(s.ls.width), v(s.ls.width1);
+    v(s.ls.stp), v(s.ls.stpmin), v(s.ls.stpmax);
+    v(s.constrained), v(s.boxed), v(s.ls.bracketed);
+}
+
+template <bool Store>
+struct StateArrays {
+    int* isave;
+    double* dsave;
+    int* lsave;
+    int ni = 0, nd = 0, nl = 0;
+    void operator()(int& v) { transfer(v, isave[next(ni, 44)]); }
+    void operator()(double& v) { transfer(v, dsave[next(nd, 29)]); }
+    void operator()(bool& v) {
+        int& slot = lsave[next(nl, 4)];
+        if constexpr (Store)
+            slot = v;
+        else
+            v = slot != 0;
+    }
+    template <typename T>
+    static void transfer(T& field, T& slot) {
+        if constexpr (Store)
+            slot = field;
+        else
+            field = slot;
+    }
+    static int next(int& count, int capacity) {
+        if (count == capacity) throw std::logic_error("L-BFGS-B state does not fit its arrays");
+        return count++;
+    }
+};
+
+void writeTask(char* task, const char* text) { std::snprintf(task, lbfgsbTaskSize, "%s", text); }
+
+bool startsWith(const char* text, const char* prefix) {
+    return std::strncmp(text, prefix, std::strlen(prefix)) == 0;
+}
+
+class Run {
+  public:
+    Run(int n, int m, double* x, const double* l, const double* u, const int* nbd, double* f,
+        double* g, double factr, double pgtol, double* wa, int* iwa, char* task, int iprint)
+        : box_{n, l, u, nbd},
+          m_(m),
+          x_(x),
+          f_(*f),
+          g_(g),
+          factr_(factr),
+          pgtol_(pgtol),
+          task_(task),
+          progress_{iprint, n},
+          memory_(n, m, wa, state_.memoryCount, state_.theta),
+          xk_(wa + LimitedMemory::storageSize(n, m)),
+          gk_(xk_ + n),
+          d_(gk_ + n),
+          xbar_(d_ + n),
+          status_(iwa),
+          previousStatus_(iwa + n) {}
+
+    State& state() { return state_; }
+
+    void start() {
+        state_ = State{};
+        state_.theta = 1.0;
+        state_.phase = Finished;
+        if (const char* problem = invalidInput()) return setTask(problem);
+        const int n = box_.n;
+        for (int i = 0; i < n; ++i) {
+            x_[i] = box_.project(i, x_[i]);
+            status_[i] = Free;
+            if (box_.codes[i] != Unbounded) state_.constrained = true;
+        }
+        state_.boxed =
+            std::all_of(box_.codes, box_.codes + n, [](int code) { return code == BothBounds; });
+        state_.phase = AwaitFirstEvaluation;
+        setTask("FG_START");
+    }
+
+    void resume() {
+        switch (state_.phase) {
+            case AwaitFirstEvaluation:
+                if (!acceptEvaluation()) return;
+                state_.pgNorm = projectedGradientNorm();
+                progress_.start(m_);
+                progress_.iterate(0, f_, state_.pgNorm, x_, g_);
+                if (state_.pgNorm <= pgtol_)
+                    return stop("CONVERGENCE: NORM OF PROJECTED GRADIENT <= PGTOL");
+                return beginIteration();
+            case AwaitLineSearchEvaluation:
+                if (!acceptEvaluation()) return;
+                return continueLineSearch();
+            case AwaitNewX:
+                return endIteration();
+            default:
+                return;  // the run has ended; the task keeps its final text
+        }
+    }
+
+    void stopOnRequest() {
+        if (state_.phase == Finished) return;
+        state_.phase = Finished;
+        progress_.finish(state_.iter, state_.evaluations, state_.skipped, f_, state_.pgNorm, x_);
+    }
+
+  private:
+    const char* invalidInput() const {
+        const int n = box_.n;
+        if (!(factr_ >= 0.0)) return "ERROR: FACTR .LT. 0";
+        for (int i = 0; i < n; ++i) {
+            if (box_.codes[i] < Unbounded || box_.codes[i] > UpperOnly) return "ERROR: INVALID NBD";
+            if ((box_.hasLower(i) && std::isnan(box_.lower[i])) ||
+                (box_.hasUpper(i) && std::isnan(box_.upper[i])))
+                return "ERROR: BOUND IS NAN";
+            if (box_.codes[i] == BothBounds && box_.lower[i] > box_.upper[i])
+                return "ERROR: NO FEASIBLE SOLUTION";
+            if (!std::isfinite(x_[i])) return "ERROR: X IS NOT FINITE";
+        }
+        return nullptr;
+    }
+
+    bool acceptEvaluation() {
+        ++state_.evaluations;
+        if (!std::isfinite(f_)) {
+            stop("ERROR: FUNCTION VALUE IS NOT FINITE");
+            return false;
+        }
+        if (!std::all_of(g_, g_ + box_.n, [](double v) { return std::isfinite(v); })) {
+            stop("ERROR: GRADIENT IS NOT FINITE");
+            return false;
+        }
+        return true;
+    }
+
+    // Largest component of P(x - g) - x.
+    double projectedGradientNorm() const {
+        double norm = 0.0;
+        for (int i = 0; i < box_.n; ++i) {
+            double gi = g_[i];
+            if (gi < 0.0 && box_.hasUpper(i)) gi = std::max(x_[i] - box_.upper[i], gi);
+            if (gi > 0.0 && box_.hasLower(i)) gi = std::min(x_[i] - box_.lower[i], gi);
+            norm = std::max(norm, std::fabs(gi));
+        }
+        return norm;
+    }
+
+    // Cauchy point, subspace step and the first trial of the line search. A failure with a
+    // non-empty memory restarts from steepest descent; without memory it ends the run.
+    void beginIteration() {
+        const int n = box_.n;
+        std::vector<double> xcp(n), c;
+        for (;;) {
+            std::copy(status_, status_ + n, previousStatus_);
+            const int segments = cauchyPoint(box_, x_, g_, memory_, xcp.data(), c, status_);
+            if (!subspaceStep(box_, x_, g_, xcp.data(), c, status_, memory_, xbar_)) {
+                memory_.reset();
+                continue;
+            }
+            double slope = 0.0;
+            for (int i = 0; i < n; ++i) {
+                d_[i] = xbar_[i] - x_[i];
+                slope += g_[i] * d_[i];
+            }
+            if (!(slope < 0.0)) {
+                if (memory_.size() == 0) return stop("ABNORMAL_TERMINATION_IN_LNSRCH");
+                memory_.reset();
+                continue;
+            }
+            recordCauchyDetails(segments);
+            std::copy(x_, x_ + n, xk_);
+            std::copy(g_, g_ + n, gk_);
+            state_.fold = f_;
+            const double stpmax = maximumStep();
+            const double stp = state_.iter == 0 && !state_.boxed
+                                   ? std::min(1.0 / std::sqrt(dot(n, d_, d_)), stpmax)
+                                   : 1.0;
+            startLineSearch(state_.ls, f_, slope, stp, 0.0, stpmax);
+            state_.lineSearchEvaluations = 0;
+            return requestTrialPoint();
+        }
+    }
+
+    void recordCauchyDetails(int segments) {
+        int freeCount = 0, entering = 0, leaving = 0;
+        for (int i = 0; i < box_.n; ++i) {
+            const bool isFree = status_[i] == Free, wasFree = previousStatus_[i] == Free;
+            freeCount += isFree;
+            entering += isFree && !wasFree;
+            leaving += wasFree && !isFree;
+        }
+        state_.segments = segments;
+        state_.freeCount = freeCount;
+        state_.entering = entering;
+        state_.leaving = leaving;
+    }
+
+    // The step to xbar (1) is always feasible; the first step of a constrained problem goes no
+    // further, later ones may extrapolate up to the nearest bound along d.
+    double maximumStep() const {
+        if (!state_.constrained) return unboundedStep;
+        if (state_.iter == 0) return 1.0;
+        double step = unboundedStep;
+        for (int i = 0; i < box_.n; ++i) {
+            if (d_[i] < 0.0 && box_.hasLower(i))
+                step = std::min(step, (box_.lower[i] - x_[i]) / d_[i]);
+            else if (d_[i] > 0.0 && box_.hasUpper(i))
+                step = std::min(step, (box_.upper[i] - x_[i]) / d_[i]);
+        }
+        return std::max(step, 1.0);
+    }
+
+    void requestTrialPoint() {
+        const double stp = state_.ls.stp;
+        for (int i = 0; i < box_.n; ++i) x_[i] = box_.project(i, xk_[i] + stp * d_[i]);
+        state_.phase = AwaitLineSearchEvaluation;
+        setTask("FG_LNSRCH");
+    }
+
+    void continueLineSearch() {
+        const int n = box_.n;
+        ++state_.lineSearchEvaluations;
+        const LineSearchStep step = advanceLineSearch(state_.ls, f_, dot(n, g_, d_));
+        if (step == LineSearchStep::Evaluate) {
+            if (state_.lineSearchEvaluations < maxLineSearchEvaluations) return requestTrialPoint();
+            restoreIterate();
+            if (memory_.size() == 0) return stop("ABNORMAL_TERMINATION_IN_LNSRCH");
+            memory_.reset();
+            return beginIteration();
+        }
+        if (step == LineSearchStep::Stalled && !(f_ < state_.fold)) {
+            restoreIterate();
+            return stop("WARNING: ROUNDING ERRORS PREVENT PROGRESS");
+        }
+        ++state_.iter;
+        state_.pgNorm = projectedGradientNorm();
+        progress_.iterate(state_.iter, f_, state_.pgNorm, x_, g_);
+        progress_.details(state_.segments, state_.freeCount, state_.entering, state_.leaving,
+                          state_.lineSearchEvaluations, state_.ls.stp);
+        state_.phase = AwaitNewX;
+        setTask("NEW_X");
+    }
+
+    // Convergence tests, then the memory update with the step just taken.
+    void endIteration() {
+        if (state_.pgNorm <= pgtol_)
+            return stop("CONVERGENCE: NORM OF PROJECTED GRADIENT <= PGTOL");
+        const double scale = std::max({std::fabs(state_.fold), std::fabs(f_), 1.0});
+        if (state_.fold - f_ <= factr_ * DBL_EPSILON * scale)
+            return stop("CONVERGENCE: REL_REDUCTION_OF_F <= FACTR*EPSMCH");
+        const int n = box_.n;
+        double* s = d_;  // d and xbar are rebuilt by the next iteration
+        double* y = xbar_;
+        for (int i = 0; i < n; ++i) {
+            s[i] = x_[i] - xk_[i];
+            y[i] = g_[i] - gk_[i];
+        }
+        const double sy = dot(n, s, y), yy = dot(n, y, y);
+        if (sy > DBL_EPSILON * yy) {
+            if (!memory_.add(s, y, sy, yy)) memory_.reset();
+        } else {
+            ++state_.skipped;
+            progress_.skippedUpdate();
+        }
+        beginIteration();
+    }
+
+    void restoreIterate() {
+        std::copy(xk_, xk_ + box_.n, x_);
+        std::copy(gk_, gk_ + box_.n, g_);
+        f_ = state_.fold;
+    }
+
+    void stop(const char* text) {
+        setTask(text);
+        state_.phase = Finished;
+        progress_.finish(state_.iter, state_.evaluations, state_.skipped, f_, state_.pgNorm, x_);
+    }
+
+    void setTask(const char* text) { writeTask(task_, text); }
+
+    Box box_;
+    int m_;
+    double* x_;
+    double& f_;
+    double* g_;
+    double factr_, pgtol_;
+    char* task_;
+    Progress progress_;
+    State state_{};
+    LimitedMemory memory_;
+    double *xk_, *gk_, *d_, *xbar_;
+    int *status_, *previousStatus_;
+};
+
+}  // namespace
+
+void setulb(int n, int m, double* x, const double* l, const double* u, const int* nbd, double* f,
+            double* g, double factr, const double* pgtol, double* wa, int* iwa, char* task,
+            int iprint, int* lsave, int* isave, double* dsave) {
+    // The work-array layout depends on n and m, so they are checked before anything else.
+    if (n <= 0) return writeTask(task, "ERROR: N .LE. 0");
+    if (m <= 0) return writeTask(task, "ERROR: M .LE. 0");
+    Run run(n, m, x, l, u, nbd, f, g, factr, *pgtol, wa, iwa, task, iprint);
+    if (startsWith(task, "START")) {
+        run.start();
+    } else {
+        visitState(run.state(), StateArrays<false>{isave, dsave, lsave});
+        if (startsWith(task, "STOP"))
+            run.stopOnRequest();
+        else
+            run.resume();
+    }
+    visitState(run.state(), StateArrays<true>{isave, dsave, lsave});
+}
+
+}  // namespace tandrel

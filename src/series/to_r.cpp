@@ -1,0 +1,159 @@
+// ZooSeries back to R as a zoo or zooreg object, and its console dump.
+#include <tandrel/series.h>
+
+#include <stdexcept>
+#include <type_traits>
+
+namespace tandrel {
+
+namespace {
+
+// Calls visit(index, data, validator) with the index and data vectors the series uses, once
+// their sizes are known to agree with the row and column counts.
+template <typename Visit>
+auto withCheckedRows(const ZooSeries& series, Visit&& visit) {
+    auto withData = [&](const auto& index) {
+        auto run = [&](const auto& data) {
+            using Index = typename std::decay_t<decltype(index)>::value_type;
+            using Data = typename std::decay_t<decltype(data)>::value_type;
+            const ZooSeriesValidator<Index, Data> validator(index, data);
+            validator.checkSizes(series.getNrow(), series.getNcol());
+            return visit(index, data, validator);
+        };
+        return series.isMatrix() ? run(series.matrixDouble()) : run(series.vectorDouble());
+    };
+    switch (series.getIndexType()) {
+        case INDEX_INT:
+            return withData(series.indexInt());
+        case INDEX_DOUBLE:
+            return withData(series.indexDouble());
+        case INDEX_FINDATE:
+            return withData(series.indexFinDate());
+        case INDEX_RCPPDATE:
+            return withData(series.indexRcppDate());
+        default:  // the accessor rejects any kind but its own
+            return withData(series.indexRcppDatetime());
+    }
+}
+
+// ---- Conversion ---------------------------------------------------------------------------
+
+void copyRows(double* out, const std::vector<double>& data, const std::vector<int>& order) {
+    for (std::size_t i = 0; i < order.size(); ++i) out[i] = data[order[i]];
+}
+
+void copyRows(double* out, const std::vector<std::vector<double> >& data,
+              const std::vector<int>& order) {
+    const std::size_t nrow = order.size();
+    for (std::size_t i = 0; i < nrow; ++i) {
+        const std::vector<double>& row = data[order[i]];
+        for (std::size_t j = 0; j < row.size(); ++j) out[i + nrow * j] = row[j];
+    }
+}
+
+template <typename T, typename Value>
+Rcpp::NumericVector numericIndex(const std::vector<T>& index, const std::vector<int>& order,
+                                 Value value) {
+    Rcpp::NumericVector out(Rcpp::no_init(order.size()));
+    double* o = out.begin();
+    for (std::size_t i = 0; i < order.size(); ++i) o[i] = value(index[order[i]]);
+    return out;
+}
+
+double rDays(int jdn) { return static_cast<double>(jdn) - FinDate::R_Offset; }
+
+Rcpp::RObject encodeIndex(const std::vector<int>& index, const std::vector<int>& order) {
+    Rcpp::IntegerVector out(Rcpp::no_init(order.size()));
+    int* o = out.begin();
+    for (std::size_t i = 0; i < order.size(); ++i) o[i] = index[order[i]];
+    return out;
+}
+
+Rcpp::RObject encodeIndex(const std::vector<double>& index, const std::vector<int>& order) {
+    return numericIndex(index, order, [](double v) { return v; });
+}
+
+Rcpp::RObject encodeIndex(const std::vector<FinDate>& index, const std::vector<int>& order) {
+    Rcpp::NumericVector out =
+        numericIndex(index, order, [](const FinDate& d) { return rDays(d.getJDN()); });
+    out.attr("class") = "Date";
+    return out;
+}
+
+Rcpp::RObject encodeIndex(const std::vector<RcppDate>& index, const std::vector<int>& order) {
+    Rcpp::NumericVector out =
+        numericIndex(index, order, [](const RcppDate& d) { return rDays(d.getJDN()); });
+    out.attr("class") = "Date";
+    return out;
+}
+
+Rcpp::RObject encodeIndex(const std::vector<RcppDatetime>& index, const std::vector<int>& order) {
+    if (index.empty()) throw std::range_error("ZooSeries add; zero length vector<DateTime>");
+    Rcpp::NumericVector out = numericIndex(
+        index, order, [](const RcppDatetime& t) { return t.getFractionalTimestamp(); });
+    out.attr("class") =
+        Rcpp::CharacterVector::create(Rcpp::datetimeClass[0], Rcpp::datetimeClass[1]);
+    return out;
+}
+
+// ---- Printing -----------------------------------------------------------------------------
+
+void printEntry(int v) { Rprintf("%d ", v); }
+void printEntry(double v) { Rprintf("%lf ", v); }
+template <typename T>
+void printEntry(const T& v) {
+    Rprintf("%s ", to_string(v).c_str());
+}
+
+void printRows(const std::vector<double>& data) {
+    for (double v : data) printEntry(v);
+    Rprintf("\n");
+}
+
+}  // namespace
+
+ZooSeries::operator SEXP() const {
+    return withCheckedRows(
+        *this, [this](const auto& index, const auto& data, const auto& validator) -> SEXP {
+            const std::vector<int> order = validator.rowOrder();
+            Rcpp::NumericVector values(Rcpp::no_init(static_cast<R_xlen_t>(nrow_) * ncol_));
+            if (isMatrix_) values.attr("dim") = Rcpp::IntegerVector::create(nrow_, ncol_);
+            if (validator.isRegular(frequency_)) {
+                values.attr("class") = Rcpp::CharacterVector::create("zooreg", "zoo");
+                values.attr("frequency") = frequency_;
+            } else {
+                values.attr("class") = "zoo";
+            }
+            copyRows(values.begin(), data, order);
+            values.attr("index") = encodeIndex(index, order);
+            return values;
+        });
+}
+
+void ZooSeries::print() const {
+    withCheckedRows(*this, [this](const auto& index, const auto& data, const auto&) {
+        Rprintf("ZooSeries frequency suggestion: %lf\n", frequency_);
+        if constexpr (std::is_same<std::decay_t<decltype(data)>,
+                                   std::vector<std::vector<double> > >::value) {
+            for (std::size_t i = 0; i < index.size(); ++i) {
+                printEntry(index[i]);
+                printRows(data[i]);
+            }
+        } else {
+            for (const auto& entry : index) printEntry(entry);
+            Rprintf("\n");
+            printRows(data);
+        }
+    });
+}
+
+}  // namespace tandrel
+
+namespace Rcpp {
+
+template <>
+SEXP wrap(const tandrel::ZooSeries& series) {
+    return series;
+}
+
+}  // namespace Rcpp

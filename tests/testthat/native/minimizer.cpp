@@ -1,0 +1,122 @@
+// [[Rcpp::depends(tandrel)]]
+#include <tandrel.h>
+
+#include <cstring>
+#include <stdexcept>
+
+namespace {
+
+// An objective written in R: fn(x) and gr(x), with a count of evaluations.
+class RObjective : public tandrel::DifferentiableFunction {
+  public:
+    RObjective(Rcpp::Function fn, Rcpp::Function gr) : fn_(fn), gr_(gr) {}
+    void valueAndGradient(int n, double* x, double* f, double* g) override {
+        ++evaluations;
+        const Rcpp::NumericVector at(x, x + n);
+        *f = Rcpp::as<double>(fn_(at));
+        const Rcpp::NumericVector grad = gr_(at);
+        if (grad.size() != n) throw std::range_error("gradient of the wrong length");
+        std::copy(grad.begin(), grad.end(), g);
+    }
+    int evaluations = 0;
+
+  private:
+    Rcpp::Function fn_, gr_;
+};
+
+// A C++ objective that fails on its third evaluation.
+class FailingObjective : public tandrel::DifferentiableFunction {
+  public:
+    void valueAndGradient(int n, double* x, double* f, double* g) override {
+        if (++calls == 3) throw std::logic_error("objective gave up");
+        *f = 0.0;
+        for (int i = 0; i < n; ++i) {
+            *f += (x[i] - 1.0) * (x[i] - 1.0);
+            g[i] = 2.0 * (x[i] - 1.0);
+        }
+    }
+    int calls = 0;
+};
+
+void configure(tandrel::ConstrainedMinimizer& minimizer, Rcpp::List control) {
+    if (control.containsElementNamed("par")) {
+        const Rcpp::NumericVector start = control["par"];
+        std::copy(start.begin(), start.end(), minimizer.params);
+    }
+    if (control.containsElementNamed("factr")) minimizer.convergenceFactor = control["factr"];
+    if (control.containsElementNamed("pgtol")) minimizer.gradientTolerance = control["pgtol"];
+    if (control.containsElementNamed("lmm")) minimizer.memorySize = control["lmm"];
+    if (control.containsElementNamed("trace")) minimizer.traceLevel = control["trace"];
+    if (control.containsElementNamed("maxit")) minimizer.maxIterations = control["maxit"];
+    if (control.containsElementNamed("REPORT")) minimizer.reportInterval = control["REPORT"];
+}
+
+}  // namespace
+
+// Minimizes fn on [lower, upper]; control takes optim's names (par, factr, pgtol, lmm, trace,
+// maxit, REPORT).
+// [[Rcpp::export]]
+Rcpp::List minimizeBoxed(Rcpp::Function fn, Rcpp::Function gr, Rcpp::NumericVector lower,
+                         Rcpp::NumericVector upper, Rcpp::List control) {
+    tandrel::ConstrainedMinimizer minimizer(lower.size(), lower.begin(), upper.begin());
+    configure(minimizer, control);
+    RObjective objective(fn, gr);
+    const double value = minimizer.minimize(objective);
+    return Rcpp::List::create(
+        Rcpp::_["value"] = value,
+        Rcpp::_["par"] = Rcpp::NumericVector(minimizer.params, minimizer.params + lower.size()),
+        Rcpp::_["evaluations"] = objective.evaluations);
+}
+
+// The start point the minimizer holds after construction.
+// [[Rcpp::export]]
+Rcpp::NumericVector startPoint(Rcpp::NumericVector lower, Rcpp::NumericVector upper) {
+    tandrel::ConstrainedMinimizer minimizer(lower.size(), lower.begin(), upper.begin());
+    return Rcpp::NumericVector(minimizer.params, minimizer.params + lower.size());
+}
+
+// Runs FailingObjective and reports what reached the caller and what params held then.
+// [[Rcpp::export]]
+Rcpp::List minimizeFailing() {
+    double lower[] = {-4.0, -4.0}, upper[] = {2.0, 2.0};
+    tandrel::ConstrainedMinimizer minimizer(2, lower, upper);
+    minimizer.traceLevel = 0;
+    FailingObjective objective;
+    try {
+        minimizer.minimize(objective);
+    } catch (const std::logic_error& e) {
+        return Rcpp::List::create(
+            Rcpp::_["message"] = e.what(),
+            Rcpp::_["params"] = Rcpp::NumericVector(minimizer.params, minimizer.params + 2));
+    }
+    return R_NilValue;
+}
+
+// Drives the engine's reverse-communication loop directly, as a client with its own driver
+// would; nbd holds the bound codes (0 free, 1 lower, 2 both, 3 upper).
+// [[Rcpp::export]]
+Rcpp::List runEngine(Rcpp::Function fn, Rcpp::Function gr, Rcpp::NumericVector par,
+                     Rcpp::NumericVector lower, Rcpp::NumericVector upper, Rcpp::IntegerVector nbd,
+                     int m, double factr) {
+    const int n = par.size();
+    if (lower.size() != n || upper.size() != n || nbd.size() != n)
+        Rcpp::stop("par, lower, upper and nbd differ in length");
+    RObjective objective(fn, gr);
+    std::vector<double> x(par.begin(), par.end()), g(n), wa(tandrel::lbfgsbWorkSize(n, m));
+    std::vector<int> iwa(tandrel::lbfgsbIntWorkSize(n));
+    char task[tandrel::lbfgsbTaskSize] = "START";
+    int lsave[4], isave[44];
+    double dsave[29], f = 0.0;
+    const double pgtol = 0.0;
+    for (;;) {
+        tandrel::setulb(n, m, x.data(), lower.begin(), upper.begin(), nbd.begin(), &f, g.data(),
+                        factr, &pgtol, wa.data(), iwa.data(), task, -1, lsave, isave, dsave);
+        if (std::strncmp(task, "FG", 2) == 0)
+            objective.valueAndGradient(n, x.data(), &f, g.data());
+        else if (std::strncmp(task, "NEW_X", 5) != 0)
+            break;
+    }
+    return Rcpp::List::create(Rcpp::_["value"] = f, Rcpp::_["par"] = Rcpp::wrap(x),
+                              Rcpp::_["evaluations"] = objective.evaluations,
+                              Rcpp::_["task"] = std::string(task));
+}
