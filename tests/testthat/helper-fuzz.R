@@ -69,7 +69,8 @@ fuzz_attribute_value <- function(name, n) {
                                numeric(0), TRUE))[[1]],
     row.names = switch(sample.int(5, 1),
       seq_len(len), c(NA_integer_, -len), c(NA_integer_, len), fuzz_pick(fuzz_strings, len),
-      fuzz_atomic(fuzz_pick(fuzz_vector_types), len)
+      # integers led by NA read as R's compact form, whose NA count R would expand to 2^31 rows
+      fuzz_atomic(fuzz_pick(setdiff(fuzz_vector_types, "integer")), len)
     ),
     names = fuzz_pick(fuzz_strings, len),
     tzone = fuzz_pick(list("UTC", "", "America/New_York", "Not/AZone", NA_character_, 1))[[1]]
