@@ -175,9 +175,9 @@ fuzz_object <- function(seed) {
 
 # The calls each object goes through. fft1d and fft2d hand their argument to stats::fft, so
 # their answer (result or error) must be fft's own; the object also stands in for the inverse
-# flag, where an error or the result of either direction is fine. Every other target builds a value of its own, which must print; the fixture's functions
-# each build a native value from the object and convert it back to R, and only its print_
-# functions may write to the console.
+# flag, where an error or the result of either direction is fine. Every other target builds a
+# value of its own, which must print. The fixture's functions each build a native value from the
+# object and convert it back to R; only its print_ functions may write to the console.
 fuzz_targets <- function(native) {
   # R's answer to the same call: the result, or an error when R fails as well.
   same_as_fft <- function(inverse) {
@@ -195,7 +195,8 @@ fuzz_targets <- function(native) {
     fft1d_inverse = list(
       f = function(x) fft1d(y, x),
       accepts = function(x, value) {
-        inherits(value, "error") || identical(value, fft(y)) || identical(value, fft(y, TRUE))
+        inherits(value, "error") || identical(value, stats::fft(y)) ||
+          identical(value, stats::fft(y, inverse = TRUE))
       }
     )
   )
@@ -250,6 +251,10 @@ fuzz_problems <- function(target, x) {
     )
     if (!is.null(unprintable)) {
       problems <- c(problems, paste("the result does not print:", unprintable))
+    }
+    if (is.list(value) && identical(names(value), c("operator", "wrap")) &&
+      !identical(value$operator, value$wrap)) {
+      problems <- c(problems, "operator SEXP and wrap disagree")
     }
   }
   if (!is.null(got$warned)) problems <- c(problems, paste("a warning:", got$warned))

@@ -24,7 +24,7 @@ template <typename T>
 Rcpp::List backToR(const T& value) {
     Rcpp::RObject viaOperator(static_cast<SEXP>(value));
     Rcpp::RObject viaWrap(Rcpp::wrap(value));
-    return Rcpp::List::create(viaOperator, viaWrap);
+    return Rcpp::List::create(Rcpp::Named("operator") = viaOperator, Rcpp::Named("wrap") = viaWrap);
 }
 
 }  // namespace
