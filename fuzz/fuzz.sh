@@ -9,9 +9,8 @@ objects=${1:-100000}
 seed=${2:-1}
 work=$(mktemp -d "${TMPDIR:-/tmp}/tandrel-fuzz.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/lib"
 
-MAKEFLAGS="-j$(nproc)" "$R" CMD INSTALL --preclean --no-test-load -l "$work/lib" . >"$work/install.log" 2>&1 || {
+R="$R" ./tools/install-copy.sh "$work/lib" >"$work/install.log" 2>&1 || {
     cat "$work/install.log"
     echo "fuzz: the build failed"
     exit 1

@@ -8,7 +8,6 @@ R=${R:-R}
 RSCRIPT=${RSCRIPT:-Rscript}
 work=$(mktemp -d "${TMPDIR:-/tmp}/tandrel-sanitize.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/lib"
 
 flags="-g -O1 -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
 cat >"$work/Makevars" <<MAKEVARS
@@ -21,7 +20,7 @@ LDFLAGS = -fsanitize=address,undefined
 MAKEVARS
 export R_MAKEVARS_USER="$work/Makevars"
 
-MAKEFLAGS="-j$(nproc)" "$R" CMD INSTALL --preclean --no-test-load -l "$work/lib" . >"$work/install.log" 2>&1 || {
+R="$R" ./tools/install-copy.sh "$work/lib" >"$work/install.log" 2>&1 || {
     cat "$work/install.log"
     echo "sanitize: the instrumented build failed"
     exit 1

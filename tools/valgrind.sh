@@ -7,7 +7,6 @@ set -u
 R=${R:-R}
 work=$(mktemp -d "${TMPDIR:-/tmp}/tandrel-valgrind.XXXXXX")
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/lib"
 
 cat >"$work/Makevars" <<MAKEVARS
 CXXFLAGS = -g -O1
@@ -16,7 +15,7 @@ CXX17FLAGS = -g -O1
 MAKEVARS
 export R_MAKEVARS_USER="$work/Makevars"
 
-MAKEFLAGS="-j$(nproc)" "$R" CMD INSTALL --preclean --no-test-load -l "$work/lib" . >"$work/install.log" 2>&1 || {
+R="$R" ./tools/install-copy.sh "$work/lib" >"$work/install.log" 2>&1 || {
     cat "$work/install.log"
     echo "valgrind: the build failed"
     exit 1

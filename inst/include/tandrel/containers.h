@@ -73,8 +73,9 @@ class CNumericMatrix {
     std::size_t checkedRow(int i) const {
         return detail::checkedIndex(i, rows_.size(), "CNumericMatrix row");
     }
+    // Checks the row as well: under C++14 a caller's operator() may evaluate this before row(i).
     std::size_t checkedColumn(int i, int j) const {
-        return detail::checkedIndex(j, rows_[i].size(), "CNumericMatrix column");
+        return detail::checkedIndex(j, rows_[checkedRow(i)].size(), "CNumericMatrix column");
     }
 
     std::vector<std::vector<double> > rows_;
