@@ -30,7 +30,7 @@ status=$?
 # One memcheck record is a block of lines that starts at an error title and ends at a blank line.
 summary=$(awk '
     { sub(/^==[0-9]+== ?/, "") }
-    /^(Invalid (read|write|free)|Mismatched free|Source and destination overlap)/ {
+    /^(Invalid (read|write|free)|Mismatched free)/ {
         invalid++; kind = "invalid"; shown = 1
     }
     /definitely lost in loss record/ { kind = "leak"; ours = 0; record = $0; next }

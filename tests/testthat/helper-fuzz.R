@@ -177,7 +177,8 @@ fuzz_object <- function(seed) {
 # their answer (result or error) must be fft's own; the object also stands in for the inverse
 # flag, where an error or the result of either direction is fine. Every other target builds a
 # value of its own, which must print. The fixture's functions each build a native value from the
-# object and convert it back to R; only its print_ functions may write to the console.
+# object and convert it back to R; only its print_ functions may write to the console, and only
+# its unwinding_ functions may fail with an R error rather than a C++ exception.
 fuzz_targets <- function(native) {
   # R's answer to the same call: the result, or an error when R fails as well.
   same_as_fft <- function(inverse) {
@@ -201,7 +202,11 @@ fuzz_targets <- function(native) {
     )
   )
   for (name in sort(ls(native))) {
-    targets[[name]] <- list(f = get(name, native), may_print = startsWith(name, "print_"))
+    targets[[name]] <- list(
+      f = get(name, native), may_print = startsWith(name, "print_"),
+      # R's own error, carried across the C++ frames by Rcpp's unwind protection
+      r_errors = startsWith(name, "unwinding_")
+    )
   }
   targets
 }
@@ -236,7 +241,7 @@ fuzz_problems <- function(target, x) {
   if (failed && !nzchar(conditionMessage(value))) problems <- "an error without a message"
   # An R error raised straight from native code (R's own checks in VECTOR_ELT, say) jumps over
   # the C++ frames below it; a sound failure is an exception that Rcpp hands on to R.
-  if (failed && !inherits(value, "C++Error")) {
+  if (failed && !inherits(value, "C++Error") && !isTRUE(target$r_errors)) {
     problems <- c(problems, paste("an R error from inside native code:", conditionMessage(value)))
   }
   if (!is.null(target$accepts)) {

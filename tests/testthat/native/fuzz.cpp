@@ -105,6 +105,60 @@ Rcpp::List roundtrip_ZooSeriesRcppDate(SEXP x) {
 // [[Rcpp::export]]
 std::vector<int> roundtrip_getRDims(SEXP x) { return tandrel::getRDims(x); }
 
+// A bare copy of x with its dims reversed, or a one-column matrix when it has none. R refuses
+// the dims of what is no vector, and that refusal comes back as R's own error.
+// [[Rcpp::export]]
+SEXP unwinding_setRDims(SEXP x) {
+    std::vector<int> dims = tandrel::getRDims(x);
+    if (dims.empty()) dims = {static_cast<int>(Rf_xlength(x)), 1};
+    std::reverse(dims.begin(), dims.end());
+    // A list's elements are left behind: they may be objects that R itself cannot print.
+    Rcpp::RObject copy(TYPEOF(x) == VECSXP ? Rf_allocVector(VECSXP, Rf_xlength(x))
+                                           : Rf_duplicate(x));
+    if (Rf_isVector(copy)) {
+        SET_ATTRIB(copy, R_NilValue);
+        SET_OBJECT(copy, 0);
+    }
+    tandrel::setRDims(copy, dims);
+    return copy;
+}
+
+// The transforms of the values alone: R's fft would carry whatever attributes z has.
+// [[Rcpp::export]]
+Rcpp::ComplexVector roundtrip_fft1d(Rcpp::ComplexVector z) {
+    return tandrel::fft1d(Rcpp::ComplexVector(z.begin(), z.end()), false);
+}
+
+// [[Rcpp::export]]
+Rcpp::ComplexMatrix roundtrip_fft2d(Rcpp::ComplexMatrix z) {
+    return tandrel::fft2d(Rcpp::ComplexMatrix(z.nrow(), z.ncol(), z.begin()), true);
+}
+
+// The native forms: a plain sequence, and the rows of a matrix.
+// [[Rcpp::export]]
+std::vector<std::complex<double> > roundtrip_fft1dSequence(Rcpp::ComplexVector z) {
+    std::vector<std::complex<double> > values;
+    for (const Rcomplex& value : z) values.emplace_back(value.r, value.i);
+    return tandrel::fft1d(values, true);
+}
+
+// [[Rcpp::export]]
+Rcpp::ComplexMatrix roundtrip_fft2dRows(Rcpp::ComplexMatrix z) {
+    std::vector<std::vector<std::complex<double> > > rows(z.nrow());
+    for (int i = 0; i < z.nrow(); ++i) {
+        for (int j = 0; j < z.ncol(); ++j) rows[i].emplace_back(z(i, j).r, z(i, j).i);
+    }
+    rows = tandrel::fft2d(rows, false);
+    Rcpp::ComplexMatrix out(z.nrow(), z.ncol());
+    for (int i = 0; i < z.nrow(); ++i) {
+        for (int j = 0; j < z.ncol(); ++j) {
+            out(i, j).r = rows[i][j].real();
+            out(i, j).i = rows[i][j].imag();
+        }
+    }
+    return out;
+}
+
 // [[Rcpp::export]]
 Rcpp::ComplexVector roundtrip_cgamma(Rcpp::ComplexVector z) {
     Rcpp::ComplexVector out(z.size());
