@@ -99,8 +99,10 @@ test_that("Factor rejects what is not a factor and positions outside the levels"
   for (case in range_errors) expect_range_error(eval(case[[1]]), case[[2]])
 
   expect_error(native$factorRoundTrip(factor("a", ordered = TRUE)), class = "Rcpp::not_compatible")
-  expect_error(native$factorRoundTrip(structure(1L, class = "factor")),
-               class = "Rcpp::not_compatible")
+  for (levels in list(NULL, 1L)) {
+    expect_error(native$factorRoundTrip(structure(1L, class = "factor", levels = levels)),
+                 class = "Rcpp::not_compatible")
+  }
 })
 
 # ---- FrameColumn --------------------------------------------------------------------------------

@@ -188,6 +188,10 @@ test_that("the frequency survives only when the index steps fit it", {
     list(x = zooreg(1:24, start = as.yearmon("2020-01"), frequency = 12), kept = TRUE),
     list(x = zooreg(1:8, start = c(2001, 2), frequency = 4), kept = TRUE),
     list(x = zooreg(1:5, start = as.Date("2020-01-01")), kept = TRUE),
+    list(x = zooreg(matrix(1:6, 3), start = as.Date("2020-01-01")), kept = TRUE),
+    # a datetime frequency counts per second
+    list(x = zooreg(1:4, start = as.POSIXct("2024-01-01", tz = "UTC"), frequency = 1 / 60),
+         kept = TRUE),
     list(x = zooreg(c(1, 2, 3), order.by = c(0, 1, 3), frequency = 1), kept = TRUE),
     list(x = structure(c(1, 2, 3), index = c(0, 0.5, 1), frequency = 1,
                        class = c("zooreg", "zoo")), kept = FALSE),
@@ -197,7 +201,7 @@ test_that("the frequency survives only when the index steps fit it", {
   for (case in cases) {
     back <- native$fromR(case$x, "wrap")
     info <- paste(class(case$x)[1], toString(index(case$x)))
-    expect_equal(coredata(back), as.numeric(coredata(case$x)), info = info)
+    expect_equal(coredata(back), coredata(case$x), info = info)
     expect_equal(as.numeric(index(back)), as.numeric(index(case$x)), info = info)
     if (case$kept) {
       expect_identical(class(back), c("zooreg", "zoo"), info = info)
