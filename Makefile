@@ -6,7 +6,7 @@ VERSION := $(shell sed -n 's/^Version: *//p' DESCRIPTION)
 TARBALL := $(PKG)_$(VERSION).tar.gz
 CHECK_DIR := check
 
-.PHONY: deps install demo build check clean sanitize valgrind fuzz
+.PHONY: deps install demo build check clean bench sanitize valgrind fuzz
 
 deps:
 	@$(RSCRIPT) tools/install-deps.R Rcpp zoo testthat
@@ -24,6 +24,12 @@ build: deps
 # Debug information alone would push the installed library past the size R CMD check accepts.
 check: build
 	cd $(CHECK_DIR) && R_STRIP_SHARED_LIB="strip --strip-debug" _R_CHECK_FORCE_SUGGESTS_=true $(R) CMD check --no-manual --install-args=--strip $(TARBALL)
+
+# Anchors that cannot be installed are reported in the table rather than stopping the run.
+bench: install
+	@$(RSCRIPT) tools/install-deps.R bench
+	-@$(RSCRIPT) tools/install-deps.R pracma RQuantLib
+	$(RSCRIPT) bench/run.R $(BENCH_ARGS)
 
 # Memory checks: each builds into a throwaway library and leaves the installed tandrel alone.
 sanitize: deps

@@ -71,18 +71,21 @@ int thirty360(DayCountConvention dc, int m1, int d1, int y1, int m2, int d2, int
 
 double daysInYear(int year) { return FinDate::isLeapYear(year) ? 366.0 : 365.0; }
 
-// ACT/ACT ISDA: each calendar year's days over that year's own length.
+// ACT/ACT ISDA: each calendar year's days over that year's own length. A whole year in between
+// contributes (its days) / (its days), exactly 1.0, so it is added as such: the sum is the same,
+// bit for bit, as stepping from one 31 December to the next, without building those dates.
 double actActYearFraction(const FinDate& date1, const FinDate& date2) {
-    int year1 = date1.getYear();
-    if (year1 == date2.getYear()) return (date2 - date1) / daysInYear(year1);
-    FinDate yearEnd(12, 31, year1);
-    double fraction = (yearEnd - date1) / daysInYear(year1);
-    for (FinDate nextYearEnd(12, 31, year1 + 1); date2 > nextYearEnd;
-         nextYearEnd = FinDate(12, 31, nextYearEnd.getYear() + 1)) {
-        fraction += (nextYearEnd - yearEnd) / daysInYear(nextYearEnd.getYear());
-        yearEnd = nextYearEnd;
+    const int year1 = date1.getYear(), year2 = date2.getYear();
+    if (year1 == year2) return (date2 - date1) / daysInYear(year1);
+    const double endOfFirstYear = FinDate::mdy2jdn(12, 31, year1);
+    double fraction = (endOfFirstYear - date1.getJDN()) / daysInYear(year1);
+    int lastYearEnded = year1;
+    for (int year = year1 + 1; year < year2; ++year) {
+        fraction += 1.0;
+        lastYearEnded = year;
     }
-    return fraction + (date2 - yearEnd) / daysInYear(date2.getYear());
+    const double lastYearEnd = FinDate::mdy2jdn(12, 31, lastYearEnded);
+    return fraction + (date2.getJDN() - lastYearEnd) / daysInYear(year2);
 }
 
 double basisDays(DayCountConvention dc) {

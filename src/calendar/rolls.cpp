@@ -44,7 +44,8 @@ FinDate FinDate::nthWeekday(int n, int weekday) const {
     checkWeekday(weekday, "nthWeekday");
     FinDate first(getMonth(), 1, getYear());
     if (first.getWeekday() != weekday) first = first.nextWeekday(weekday);
-    return n > 1 ? first + 7 * (n - 1) : first;
+    if (n > 1) first.shiftBy(7LL * (n - 1));
+    return first;
 }
 
 FinDate FinDate::addMonths(int months, bool endOfMonth) const {

@@ -100,7 +100,10 @@ void ConstrainedMinimizer::prepareWorkArrays() {
             "ConstrainedMinimizer: numParams differs from its construction value");
     if (memorySize < 1) throw std::range_error("ConstrainedMinimizer: memorySize must be positive");
     if (memorySize != allocatedMemory_) {
-        workAreaStore_.assign(lbfgsbWorkSize(numParams, memorySize), 0.0);
+        const std::size_t size = lbfgsbWorkSize(numParams, memorySize);
+        if (size > workAreaStore_.max_size())
+            throw std::range_error("ConstrainedMinimizer: memorySize is too large");
+        workAreaStore_.assign(size, 0.0);
         workArea = workAreaStore_.data();
         allocatedMemory_ = memorySize;
     }

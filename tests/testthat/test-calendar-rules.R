@@ -73,6 +73,21 @@ test_that("a weekday outside Sunday..Saturday is refused", {
   }
 })
 
+test_that("a roll past the last day number fails instead of wrapping around", {
+  latest <- .Date(.Machine$integer.max - 2440588) # Tuesday 3 June 5874898
+  rolls <- list(
+    quote(native$roll(latest, "nextBusDay")),
+    quote(native$next_weekday(latest, 1L)),
+    quote(native$nth_weekday(as.Date("2010-02-14"), .Machine$integer.max, 1L))
+  )
+  for (call in rolls) {
+    expect_error(eval(call), "FinDate: day count out of range",
+      fixed = TRUE, class = "std::range_error"
+    )
+  }
+  expect_identical(native$roll(latest, "prevBusDay"), latest - 1)
+})
+
 test_that("addMonths clips to the target month and keeps month ends with the rule", {
   cases <- read.csv(text = "
 from,       months, eom,   expected

@@ -113,6 +113,17 @@ test_that("arithmetic moves the day number and the fields follow", {
   expect_identical(native$date_difference(as.Date("1970-01-01"), as.Date("1969-12-31")), 1)
   expect_identical(native$date_difference(as.Date("2010-01-01"), as.Date("2011-01-01")), -365)
   expect_identical(native$default_dates_agree(), c(TRUE, TRUE, TRUE))
+  # Past either end of the int day numbers the move fails instead of wrapping around.
+  beyond <- list(
+    list(year = 1970L, days = .Machine$integer.max - 2440588L + 1L),
+    list(year = -5000000L, days = -.Machine$integer.max)
+  )
+  for (case in beyond) {
+    expect_error(
+      native$fields_after_adding(1L, 1L, case$year, case$days), "FinDate: day count out of range",
+      fixed = TRUE, class = "std::range_error"
+    )
+  }
 })
 
 test_that("dates compare by day number, however they were built", {

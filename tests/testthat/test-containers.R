@@ -19,6 +19,7 @@ test_that("CNumericMatrix holds rows and round-trips as a bare matrix", {
   expect_identical(native$numericMatrixRoundTrip(m), unname(m))
   expect_identical(native$numericMatrixRoundTrip(matrix(7, 1, 1)), matrix(7, 1, 1))
   expect_identical(native$numericMatrixRoundTrip(matrix(1:6, 3)), matrix(as.numeric(1:6), 3))
+  expect_identical(native$movedFromMatrix(m), list(matrix(numeric(0), 0, 0), unname(m)))
 })
 
 test_that("the first CNumericMatrix row sets the width: shorter rows leave zeros, longer fail", {
@@ -119,6 +120,10 @@ test_that("the containers refuse what they cannot hold", {
     list(
       quote(native$matrixElement(matrix(0, 2, 3), 2L, 0L)),
       "CNumericMatrix row: index out of range: 2 (size 2)"
+    ),
+    list(
+      quote(native$matrixElement(matrix(0, 2, 3), .Machine$integer.max, 0L)),
+      "CNumericMatrix row: index out of range: 2147483647 (size 2)"
     ),
     list(
       quote(native$matrixElement(matrix(0, 2, 3), 0L, 3L)),

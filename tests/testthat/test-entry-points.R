@@ -1,3 +1,6 @@
+native <- compile_fixture("entry_points")
+guarded_body <- getNativeSymbolInfo("guardedBody")
+
 test_that("testHello answers with a fresh vector on every call", {
   first <- testHello()
   expect_identical(first, "hello world")
@@ -87,4 +90,24 @@ test_that("fft entry points convert inverse like a logical scalar", {
 test_that("an R error inside fft reaches R with R's message", {
   expect_error(fft1d("a"), class = "Rcpp::eval_error")
   expect_error(fft2d(list(1)), "non-numeric argument", class = "Rcpp::eval_error")
+})
+
+test_that("the entry-point guard turns every exception into an R error", {
+  cases <- list(
+    list(how = "range_error", message = "out of range here", class = "std::range_error"),
+    list(how = "int", message = "unrecognized exception", class = "C++Error"),
+    list(how = "Rcpp::stop", message = "stopped by Rcpp", class = "Rcpp::exception")
+  )
+  for (case in cases) {
+    before <- native$framesLeftSoFar()
+    expect_error(.Call(guarded_body, case$how), case$message, fixed = TRUE, class = case$class)
+    expect_identical(native$framesLeftSoFar(), before + 1L)
+  }
+  expect_identical(.Call(guarded_body, "return"), "returned")
+})
+
+test_that("an R jump out of the guarded body resumes once its C++ frames are left", {
+  before <- native$framesLeftSoFar()
+  expect_identical(withRestarts(.Call(guarded_body, "restart"), done = function(v) v * 2L), 14L)
+  expect_identical(native$framesLeftSoFar(), before + 1L)
 })

@@ -161,12 +161,22 @@ test_that("the console shows the trace level's text", {
       "final f = 0  |proj g| = 0 after 3 iterations and 4 evaluations",
       "CONV: CONVERGENCE: NORM OF PROJECTED GRADIENT <= PGTOL",
       "converged"
+    )),
+    # Converging on the last allowed iteration still counts as stopped.
+    list(trace = 1, maxit = 3, text = c(
+      "iter    0 value 4.000000",
+      "CONV: CONVERGENCE: NORM OF PROJECTED GRADIENT <= PGTOL",
+      "stopped after 3 iterations"
+    )),
+    list(trace = 1, maxit = 2, text = c(
+      "iter    0 value 4.000000", "stopped after 3 iterations"
     ))
   )
   for (case in cases) {
+    maxit <- if (is.null(case$maxit)) 100 else case$maxit
     out <- capture.output(
       fit <- native$minimizeBoxed(
-        square$fn, square$gr, 0, 10, list(trace = case$trace)
+        square$fn, square$gr, 0, 10, list(trace = case$trace, maxit = maxit)
       )
     )
     expect_identical(out, case$text)
@@ -199,6 +209,53 @@ test_that("the iteration limit stops after the first completed iteration", {
   out <- capture.output(fit <- run(trace = 3))
   expect_identical(tail(out, 1), "stopped after 1 iterations")
   expect_lt(fit$value, rosenbrock$fn(c(0, 1)))
+})
+
+test_that("an abnormal end is printed and leaves the start point", {
+  spike <- function(x) if (x == 5) 5 else 1e10
+  downhill <- function(x) -1 # claims descent where the value rises
+  cases <- list(
+    list(
+      fn = square$fn, gr = function(x) NaN, value = 9,
+      text = "ERROR: ERROR: GRADIENT IS NOT FINITE"
+    ),
+    list(
+      fn = identity, gr = downhill, value = 5,
+      text = "UNKNOWN ERROR: ABNORMAL_TERMINATION_IN_LNSRCH"
+    ),
+    list(
+      fn = spike, gr = downhill, value = 5,
+      text = "WARN: WARNING: ROUNDING ERRORS PREVENT PROGRESS"
+    )
+  )
+  for (case in cases) {
+    for (trace in 0:1) {
+      out <- capture.output(
+        fit <- native$minimizeBoxed(case$fn, case$gr, 0, 10, list(trace = trace))
+      )
+      closing <- if (trace == 1) "stopped after 0 iterations"
+      expect_identical(out, c(case$text, closing))
+      expect_identical(fit[c("value", "par")], list(value = case$value, par = 5))
+    }
+  }
+})
+
+test_that("a memory size without a work area to match is refused", {
+  # For this n, the work area of this many pairs would wrap round to a few megabytes.
+  n <- 95491
+  cases <- list(
+    list(lmm = 0, message = "memorySize must be positive"),
+    list(lmm = 1294972683, message = "memorySize is too large")
+  )
+  for (case in cases) {
+    expect_error(
+      native$minimizeBoxed(
+        square$fn, square$gr, rep(0, n), rep(10, n), list(lmm = case$lmm)
+      ),
+      paste("ConstrainedMinimizer:", case$message),
+      fixed = TRUE, class = "std::range_error"
+    )
+  }
 })
 
 test_that("a minimum on a bound is reached exactly", {

@@ -205,16 +205,8 @@ class FinDate {
     static double yearFrac(FinDate date1, FinDate date2, FinEnum::DayCountConvention dc,
                            int extraDays);
 
-    FinDate& operator+=(int n) {
-        jdn += n;
-        mdyValid = false;
-        return *this;
-    }
-    FinDate& operator-=(int n) {
-        jdn -= n;
-        mdyValid = false;
-        return *this;
-    }
+    FinDate& operator+=(int n) { return shiftBy(n); }
+    FinDate& operator-=(int n) { return shiftBy(-static_cast<long long>(n)); }
     FinDate& operator++() { return *this += 1; }
     FinDate& operator--() { return *this -= 1; }
     FinDate operator++(int) {
@@ -231,6 +223,17 @@ class FinDate {
   private:
     void refresh() const {
         if (!mdyValid) jdn2mdy();
+    }
+
+    // Dates next to the ends of the int range are valid, so a move past them must fail rather
+    // than overflow.
+    FinDate& shiftBy(long long days) {
+        long long moved = jdn + days;
+        if (moved < INT_MIN || moved > INT_MAX)
+            throw std::range_error("FinDate: day count out of range");
+        jdn = static_cast<int>(moved);
+        mdyValid = false;
+        return *this;
     }
 
     int jdn;

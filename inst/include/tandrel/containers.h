@@ -60,7 +60,8 @@ class CNumericMatrix {
     operator SEXP() const;
 
     int nrow() const { return static_cast<int>(rows_.size()); }
-    int ncol() const { return static_cast<int>(rows_.front().size()); }
+    // A moved-from matrix has no rows to take the width from.
+    int ncol() const { return rows_.empty() ? 0 : static_cast<int>(rows_.front().size()); }
 
     double& operator()(int i, int j) { return row(i)[checkedColumn(i, j)]; }
     const double& operator()(int i, int j) const { return row(i)[checkedColumn(i, j)]; }
@@ -73,9 +74,10 @@ class CNumericMatrix {
     std::size_t checkedRow(int i) const {
         return detail::checkedIndex(i, rows_.size(), "CNumericMatrix row");
     }
-    // Checks the row as well: under C++14 a caller's operator() may evaluate this before row(i).
+    // Goes through row(i): clients compiled as C++14 may evaluate the column check before the
+    // row access it subscripts, so it must not read rows_[i] unchecked.
     std::size_t checkedColumn(int i, int j) const {
-        return detail::checkedIndex(j, rows_[checkedRow(i)].size(), "CNumericMatrix column");
+        return detail::checkedIndex(j, row(i).size(), "CNumericMatrix column");
     }
 
     std::vector<std::vector<double> > rows_;

@@ -6,6 +6,8 @@
 #include <tandrel/forward.h>
 
 #include <complex>
+#include <cstddef>
+#include <limits>
 #include <vector>
 
 namespace tandrel {
@@ -40,8 +42,13 @@ std::vector<std::vector<std::complex<double> > > fft2d(
 constexpr int lbfgsbTaskSize = 60;
 inline std::size_t lbfgsbIntWorkSize(int n) { return 3 * static_cast<std::size_t>(n); }
 
-// Double work size for n parameters and m stored correction pairs.
+// Double work size for n parameters and m stored correction pairs. A size beyond any allocation
+// saturates instead of wrapping round to a small one that the engine would overrun.
 inline std::size_t lbfgsbWorkSize(int n, int m) {
+    if (n <= 0 || m <= 0) return 0;  // the engine rejects these before touching the work area
+    const double exact = (2.0 * m + 4.0) * n + 11.0 * m * m + 8.0 * m;
+    if (exact >= 0.5 * static_cast<double>(std::numeric_limits<std::size_t>::max()))
+        return std::numeric_limits<std::size_t>::max();
     const std::size_t nn = static_cast<std::size_t>(n), mm = static_cast<std::size_t>(m);
     return (2 * mm + 4) * nn + 11 * mm * mm + 8 * mm;
 }
@@ -62,7 +69,7 @@ void setulb(int n, int m, double* x, const double* l, const double* u, const int
 // An objective for ConstrainedMinimizer. valueAndGradient writes the value at x to *f and the
 // gradient to g[0..n-1].
 class DifferentiableFunction {
-public:
+  public:
     virtual void valueAndGradient(int n, double* x, double* f, double* g) = 0;
     virtual ~DifferentiableFunction() = default;
 };
@@ -83,7 +90,7 @@ class ConstrainedMinimizer {
 
     void prepareWorkArrays();
 
-public:
+  public:
     int numParams;
     double* lowerBounds;
     double* upperBounds;

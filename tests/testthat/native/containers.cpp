@@ -2,6 +2,7 @@
 #include <tandrel.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 // Arguments arrive through Rcpp::as and results leave through Rcpp::wrap, as in a client.
@@ -33,6 +34,14 @@ Rcpp::List matrixRows(Rcpp::NumericMatrix x) {
 // [[Rcpp::export]]
 double matrixElement(Rcpp::NumericMatrix x, int i, int j) {
     return tandrel::CNumericMatrix(x)(i, j);
+}
+
+// The matrix after its rows were moved into another one, and that other one.
+// [[Rcpp::export]]
+Rcpp::List movedFromMatrix(Rcpp::NumericMatrix x) {
+    tandrel::CNumericMatrix m(x);
+    tandrel::CNumericMatrix taken(std::move(m));
+    return Rcpp::List::create(m, taken);
 }
 
 // Gives row i `extra` more (or fewer) values, filled with -1, before converting back.

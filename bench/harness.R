@@ -1,0 +1,159 @@
+# The machinery behind bench/run.R: a case registry, client fixtures compiled on demand, paired
+# timings of tandrel and its anchor, and the result table.
+
+cases <- new.env(parent = emptyenv())
+cases$list <- list()
+
+# A time-ratio target: tandrel's median over the anchor's must not exceed `limit`.
+ratio_at_most <- function(limit, label) {
+  list(limit = limit, label = sprintf("<= %s (%s)", format(limit), label))
+}
+
+# Registers one benchmark. `data(size)` builds the inputs once per size; `tandrel(d, native)` and
+# `anchor(d, native)` are what is timed, `native` being the compiled fixture (or NULL when the
+# case needs none); `quiet` discards what they print to the console. `check(tandrel_result,
+# anchor_result)` returns TRUE when both computed the same thing; it runs once per size, outside
+# the timing. `feature` names the installed header and a pattern that shows the feature is
+# built; absent, the case reports "not built". `per` names the item that `size` counts.
+bench_case <- function(name, sizes, target, data, tandrel, anchor, check = NULL,
+                       anchor_package = NULL, fixture = NULL, feature = NULL,
+                       min_time = 0.6, per = "element", quiet = FALSE) {
+  cases$list[[length(cases$list) + 1]] <- list(
+    name = name, sizes = sizes, target = target, data = data, tandrel = tandrel,
+    anchor = anchor, check = check, anchor_package = anchor_package, fixture = fixture,
+    feature = feature, min_time = min_time, per = per, quiet = quiet
+  )
+  invisible(NULL)
+}
+
+# A feature is built when its installed header declares it. A fixture of a built feature that
+# then fails to compile is a fault of the benchmark, so that error is not masked.
+feature_built <- function(feature) {
+  if (is.null(feature)) {
+    return(TRUE)
+  }
+  header <- system.file("include", "tandrel", feature$header, package = "tandrel")
+  nzchar(header) && any(grepl(feature$pattern, readLines(header, warn = FALSE)))
+}
+
+fixtures <- new.env(parent = emptyenv())
+
+native_fixture <- function(name) {
+  if (is.null(fixtures[[name]])) {
+    env <- new.env(parent = globalenv())
+    message("compiling bench/native/", name, ".cpp")
+    Rcpp::sourceCpp(file.path(bench_dir, "native", paste0(name, ".cpp")), env = env,
+                    showOutput = FALSE)
+    fixtures[[name]] <- env
+  }
+  fixtures[[name]]
+}
+
+anchor_available <- function(pkg) is.null(pkg) || requireNamespace(pkg, quietly = TRUE)
+
+# Times both sides in several rounds that alternate which goes first, so that drift of the
+# machine (frequency, other load) falls on both; the medians are over every iteration.
+paired_medians <- function(run_tandrel, run_anchor, min_time, rounds = 4) {
+  times <- list(tandrel = numeric(), anchor = numeric())
+  for (round in seq_len(rounds)) {
+    sides <- if (round %% 2 == 1) c("tandrel", "anchor") else c("anchor", "tandrel")
+    for (side in sides) {
+      fun <- if (side == "tandrel") run_tandrel else run_anchor
+      if (is.null(fun)) next
+      timing <- bench::mark(fun(), min_time = min_time / rounds, min_iterations = 1,
+                            max_iterations = 5000, check = FALSE, memory = FALSE,
+                            filter_gc = FALSE, time_unit = "s")
+      times[[side]] <- c(times[[side]], as.numeric(timing$time[[1]]))
+    }
+  }
+  vapply(times, function(t) if (length(t)) stats::median(t) else NA_real_, numeric(1))
+}
+
+run_case <- function(case, sizes) {
+  row <- function(size, tandrel = NA_real_, anchor = NA_real_, met) {
+    data.frame(case = case$name, size = size, tandrel = tandrel, anchor = anchor,
+               ratio = tandrel / anchor, target = case$target$label, met = met,
+               per_item = tandrel / size, per = case$per, stringsAsFactors = FALSE)
+  }
+  if (!feature_built(case$feature)) {
+    return(do.call(rbind, lapply(sizes, row, met = "not built")))
+  }
+  native <- if (is.null(case$fixture)) NULL else native_fixture(case$fixture)
+  has_anchor <- anchor_available(case$anchor_package)
+  rows <- lapply(sizes, function(size) {
+    d <- case$data(size)
+    run_tandrel <- function() case$tandrel(d, native)
+    run_anchor <- if (has_anchor) function() case$anchor(d, native) else NULL
+    if (case$quiet) {
+      sink(nullfile())
+      on.exit(sink())
+    }
+    agrees <- TRUE
+    if (has_anchor && !is.null(case$check)) {
+      agrees <- isTRUE(case$check(run_tandrel(), run_anchor()))
+    }
+    medians <- paired_medians(run_tandrel, run_anchor, case$min_time)
+    met <- if (!has_anchor) {
+      paste("anchor missing:", case$anchor_package)
+    } else if (!agrees) {
+      "RESULTS DIFFER"
+    } else if (medians[["tandrel"]] / medians[["anchor"]] <= case$target$limit) {
+      "yes"
+    } else {
+      "NO"
+    }
+    row(size, medians[["tandrel"]], medians[["anchor"]], met)
+  })
+  do.call(rbind, rows)
+}
+
+format_seconds <- function(x) ifelse(is.na(x), "-", trimws(format(bench::as_bench_time(x))))
+
+# Powers of two (the transform sizes) read better as such.
+format_size <- function(x) {
+  power <- round(log2(x))
+  ifelse(x >= 2^10 & x == 2^power,
+         sprintf("2^%d", as.integer(power)),
+         format(x, big.mark = ",", scientific = FALSE, trim = TRUE))
+}
+
+format_table <- function(results) {
+  data.frame(
+    case = results$case,
+    size = format_size(results$size),
+    tandrel = format_seconds(results$tandrel),
+    anchor = format_seconds(results$anchor),
+    ratio = ifelse(is.na(results$ratio), "-", sprintf("%.3f", results$ratio)),
+    target = results$target,
+    `met?` = results$met,
+    `tandrel per item` = ifelse(is.na(results$per_item), "-",
+                                sprintf("%.1f ns/%s", 1e9 * results$per_item, results$per)),
+    check.names = FALSE, stringsAsFactors = FALSE
+  )
+}
+
+print_table <- function(table) {
+  widths <- pmax(nchar(names(table)), vapply(table, function(col) max(nchar(col)), numeric(1)))
+  line <- function(values) {
+    padded <- mapply(function(value, width) formatC(value, width = -width), values, widths)
+    cat(paste(padded, collapse = "  "), "\n", sep = "")
+  }
+  line(names(table))
+  line(strrep("-", widths))
+  for (i in seq_len(nrow(table))) line(unlist(table[i, ]))
+}
+
+markdown_table <- function(table) {
+  c(paste0("| ", paste(names(table), collapse = " | "), " |"),
+    paste0("|", paste(rep("---", ncol(table)), collapse = "|"), "|"),
+    apply(table, 1, function(r) paste0("| ", paste(r, collapse = " | "), " |")))
+}
+
+machine_description <- function() {
+  lscpu <- tryCatch(system2("lscpu", stdout = TRUE, stderr = FALSE), error = function(e) "")
+  nproc <- tryCatch(system2("nproc", stdout = TRUE), error = function(e) "?")
+  c(sprintf("nproc: %s", nproc),
+    utils::head(lscpu, 10),
+    sprintf("%s, Rcpp %s, bench %s", R.version.string, utils::packageVersion("Rcpp"),
+            utils::packageVersion("bench")))
+}
