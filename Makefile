@@ -6,7 +6,7 @@ VERSION := $(shell sed -n 's/^Version: *//p' DESCRIPTION)
 TARBALL := $(PKG)_$(VERSION).tar.gz
 CHECK_DIR := check
 
-.PHONY: deps install demo build check clean bench
+.PHONY: deps install demo build check clean bench sanitize valgrind fuzz
 
 deps:
 	@$(RSCRIPT) tools/install-deps.R Rcpp zoo testthat
@@ -30,6 +30,18 @@ bench: install
 	@$(RSCRIPT) tools/install-deps.R bench
 	-@$(RSCRIPT) tools/install-deps.R pracma RQuantLib
 	$(RSCRIPT) bench/run.R $(BENCH_ARGS)
+
+# Memory checks: each builds into a throwaway library and leaves the installed tandrel alone.
+sanitize: deps
+	R="$(R)" RSCRIPT="$(RSCRIPT)" ./tools/sanitize.sh
+
+valgrind: deps
+	R="$(R)" ./tools/valgrind.sh
+
+FUZZ_OBJECTS ?= 100000
+FUZZ_SEED ?= 1
+fuzz: deps
+	R="$(R)" RSCRIPT="$(RSCRIPT)" ./fuzz/fuzz.sh $(FUZZ_OBJECTS) $(FUZZ_SEED)
 
 clean:
 	rm -rf $(CHECK_DIR) src/*.o src/*/*.o src/*/*/*.o src/*.so

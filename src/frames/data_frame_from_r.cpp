@@ -198,6 +198,10 @@ DataFrame::DataFrame(SEXP x) {
         colNames.push_back(detail::fromRString(STRING_ELT(names, j)));
 
     Rcpp::List columnList(x);
+    // as.list() hands an atomic vector classed "data.frame" back unchanged: no columns to read.
+    if (TYPEOF(columnList) != VECSXP) {
+        throw std::range_error("DataFrame constr: the columns are not a list");
+    }
     if (columnList.size() == 0) {
         throw std::range_error("columnList has zero size in DataFrame constr");
     }

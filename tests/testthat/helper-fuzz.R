@@ -1,0 +1,286 @@
+# Random R objects for the fuzz test and for `make fuzz`: every storage type, the attributes the
+# library reads, lengths 0 to 5, extreme values, and valid values with one attribute broken.
+# Object i of a run is drawn from its own seed, so any object can be rebuilt from its number.
+
+fuzz_doubles <- c(
+  NA, NaN, Inf, -Inf, 0, -0, 1, -1, 0.5, -2.5, 3, 12, 1e-300, 5e-324, 1e15, 2^31, -2^31 - 1,
+  2^53, 1e300, -1e300, .Machine$double.xmax, 18262, 18262.75, -719529, 2932897, 1.6e9, -1.6e12,
+  # day counts at the ends of the Julian day numbers an int holds
+  2147483647 - 2440588, 2147483648 - 2440588, -2147483648, -2440588, -2440589, -2440588.5
+)
+fuzz_integers <- c(NA, 0L, 1L, -1L, 2L, 3L, 5L, 17L, 18262L, -719529L, .Machine$integer.max,
+                   -.Machine$integer.max)
+fuzz_strings <- c(NA, "", "a", "b", "NA", "2020-01-31", "zoo", "factor", "\u00e9t\u00e9",
+                  "%s%n%d", strrep("x", 300))
+
+fuzz_classes <- list(
+  "Date", c("POSIXct", "POSIXt"), c("POSIXt", "POSIXct"), "POSIXct", "factor", "data.frame",
+  "zoo", c("zooreg", "zoo"), "zooreg", c("zoo", "zooreg"), "ts", "row.names", "matrix",
+  c("ordered", "factor"), c("tbl_df", "data.frame"), character(0), NA_character_, "other"
+)
+
+fuzz_pick <- function(pool, n = 1) pool[sample.int(length(pool), n, replace = TRUE)]
+
+fuzz_atomic <- function(type, n) {
+  switch(type,
+    logical = fuzz_pick(c(TRUE, FALSE, NA), n),
+    integer = fuzz_pick(fuzz_integers, n),
+    double = if (runif(1) < 0.3) round(runif(n, -1e5, 1e5), 2) else fuzz_pick(fuzz_doubles, n),
+    complex = complex(real = fuzz_pick(fuzz_doubles, n), imaginary = fuzz_pick(fuzz_doubles, n)),
+    character = fuzz_pick(fuzz_strings, n),
+    raw = as.raw(sample.int(256, n, replace = TRUE) - 1L),
+    list = lapply(seq_len(n), function(i) fuzz_atomic(fuzz_pick(fuzz_atomic_types), rpois(1, 1)))
+  )
+}
+fuzz_atomic_types <- c("logical", "integer", "double", "complex", "character", "raw")
+fuzz_vector_types <- c(fuzz_atomic_types, "list")
+
+# The storage types that are not vectors; they meet the library bare or with a class at most.
+fuzz_other_object <- function() {
+  switch(sample.int(8, 1),
+    NULL,
+    as.name("x"),
+    quote(f(x, 1)),
+    function(x) x,
+    new.env(),
+    expression(1 + 2),
+    pairlist(a = 1, b = "c"),
+    sum
+  )
+}
+
+# A value for one of the attributes the library reads, fitting an object of length n or not.
+fuzz_attribute_value <- function(name, n) {
+  lengths <- unique(pmax(0L, c(n, n, n, n - 1L, n + 1L, 0L, 1L)))
+  len <- fuzz_pick(lengths)
+  switch(name,
+    class = fuzz_pick(fuzz_classes)[[1]],
+    dim = switch(sample.int(6, 1),
+      c(n, 1L), c(1L, n), c(n), c(n, 1L, 1L),
+      if (n == 4L) c(2L, 2L) else if (n == 0L) c(0L, 3L) else c(n, 1L),
+      fuzz_pick(c(-1L, NA, 0L, 2L, 3L), 2)
+    ),
+    levels = switch(sample.int(4, 1),
+      letters[seq_len(len)], fuzz_pick(fuzz_strings, len), c("a", "a", "b")[seq_len(len)],
+      fuzz_atomic(fuzz_pick(fuzz_vector_types), len)
+    ),
+    index = fuzz_index(len),
+    frequency = fuzz_pick(list(1, 12, 0.5, 4L, NA, NaN, 0, -1, Inf, 1e-300, "a", c(1, 2),
+                               numeric(0), TRUE))[[1]],
+    row.names = switch(sample.int(5, 1),
+      seq_len(len), c(NA_integer_, -len), c(NA_integer_, len), fuzz_pick(fuzz_strings, len),
+      # integers led by NA read as R's compact form, whose NA count R would expand to 2^31 rows
+      fuzz_atomic(fuzz_pick(setdiff(fuzz_vector_types, "integer")), len)
+    ),
+    names = fuzz_pick(fuzz_strings, len),
+    tzone = fuzz_pick(list("UTC", "", "America/New_York", "Not/AZone", NA_character_, 1))[[1]]
+  )
+}
+fuzz_attribute_names <- c("class", "dim", "levels", "index", "frequency", "row.names", "names",
+                          "tzone")
+
+# A time index: Date, POSIXct, integer, double or something no series should accept.
+fuzz_index <- function(n) {
+  values <- fuzz_atomic(fuzz_pick(c("integer", "double", "double")), n)
+  if (runif(1) < 0.4) values <- sort(values, na.last = TRUE)
+  switch(sample.int(6, 1),
+    structure(as.double(values), class = "Date"),
+    structure(as.double(values), class = c("POSIXct", "POSIXt")),
+    as.integer(pmin(pmax(values, -1e9), 1e9)),
+    values,
+    fuzz_atomic(fuzz_pick(fuzz_vector_types), n),
+    structure(values, class = fuzz_pick(fuzz_classes)[[1]])
+  )
+}
+
+# Sets an attribute the way R code can; what R itself refuses is left out.
+fuzz_set_attribute <- function(x, name, value) {
+  tryCatch(
+    {
+      attr(x, name) <- value
+      x
+    },
+    error = function(e) x
+  )
+}
+
+fuzz_random_object <- function() {
+  if (runif(1) < 0.05) return(fuzz_other_object())
+  n <- sample.int(6, 1) - 1L
+  x <- fuzz_atomic(fuzz_pick(fuzz_vector_types), n)
+  for (name in fuzz_pick(fuzz_attribute_names, rpois(1, 1.2))) {
+    x <- fuzz_set_attribute(x, name, fuzz_attribute_value(name, n))
+  }
+  x
+}
+
+# Valid values of each kind the library converts, small enough to break one piece at a time.
+fuzz_valid_object <- function() {
+  n <- sample.int(5, 1)
+  days <- sort(sample(c(-800000:-799990, -5:5, 18260:18270, 2900000:2900010), n))
+  switch(sample.int(8, 1),
+    structure(as.double(days), class = "Date"),
+    structure(days * 86400 + 0.25, class = c("POSIXct", "POSIXt")),
+    factor(sample(c("x", "y", "z", NA), n, replace = TRUE), levels = c("x", "y", "z")),
+    data.frame(
+      num = fuzz_atomic("double", n), int = fuzz_atomic("integer", n),
+      chr = fuzz_atomic("character", n), lgl = fuzz_atomic("logical", n),
+      fac = factor(sample(c("u", "v"), n, replace = TRUE)),
+      day = structure(as.double(days), class = "Date"),
+      at = structure(days * 86400, class = c("POSIXct", "POSIXt")),
+      stringsAsFactors = FALSE
+    )[, sample.int(7, sample.int(7, 1)), drop = FALSE],
+    zoo::zoo(fuzz_atomic("double", n), structure(as.double(days), class = "Date")),
+    zoo::zoo(matrix(fuzz_atomic("double", 2 * n), n), sort(runif(n, -10, 10))),
+    zoo::zooreg(fuzz_atomic("double", n), start = 2000, frequency = fuzz_pick(c(1, 4, 12))),
+    matrix(fuzz_atomic("double", 2 * n), 2)
+  )
+}
+
+# One piece of a valid value broken: an attribute dropped or replaced, the storage changed, or
+# one element of a list component swapped for something else.
+fuzz_break <- function(x) {
+  n <- length(x)
+  present <- names(attributes(x))
+  switch(sample.int(4, 1),
+    if (length(present) > 0) fuzz_set_attribute(x, fuzz_pick(present), NULL) else x,
+    {
+      name <- fuzz_pick(c(present, fuzz_attribute_names))
+      fuzz_set_attribute(x, name, fuzz_attribute_value(name, n))
+    },
+    {
+      type <- fuzz_pick(fuzz_vector_types)
+      replacement <- suppressWarnings(tryCatch(
+        if (is.list(x)) unclass(x) else as.vector(unclass(x), type), error = function(e) NULL
+      ))
+      if (is.null(replacement)) return(x)
+      attributes(replacement) <- NULL
+      tryCatch(`attributes<-`(replacement, attributes(x)), error = function(e) x)
+    },
+    if (is.list(x) && n > 0) {
+      broken <- unclass(x)
+      broken[sample.int(n, 1)] <- list(fuzz_random_object())
+      attributes(broken) <- attributes(x)
+      broken
+    } else {
+      fuzz_set_attribute(x, "index", fuzz_index(sample.int(6, 1) - 1L))
+    }
+  )
+}
+
+fuzz_object <- function(seed) {
+  set.seed(seed)
+  suppressWarnings(if (runif(1) < 0.5) fuzz_random_object() else fuzz_break(fuzz_valid_object()))
+}
+
+# The calls each object goes through. fft1d and fft2d hand their argument to stats::fft, so
+# their answer (result or error) must be fft's own; the object also stands in for the inverse
+# flag, where an error or the result of either direction is fine. Every other target builds a
+# value of its own, which must print. The fixture's functions each build a native value from the
+# object and convert it back to R; only its print_ functions may write to the console, and only
+# its unwinding_ functions may fail with an R error rather than a C++ exception.
+fuzz_targets <- function(native) {
+  # R's answer to the same call: the result, or an error when R fails as well.
+  same_as_fft <- function(inverse) {
+    function(x, value) {
+      expected <- tryCatch(stats::fft(x, inverse = inverse), error = function(e) e)
+      if (inherits(value, "error")) inherits(expected, "error") else identical(value, expected)
+    }
+  }
+  y <- c(1, 2, 3)
+  targets <- list(
+    testHello = list(f = function(x) testHello()),
+    cgamma = list(f = cgamma),
+    fft1d = list(f = function(x) fft1d(x, TRUE), accepts = same_as_fft(TRUE)),
+    fft2d = list(f = function(x) fft2d(x, FALSE), accepts = same_as_fft(FALSE)),
+    fft1d_inverse = list(
+      f = function(x) fft1d(y, x),
+      accepts = function(x, value) {
+        inherits(value, "error") || identical(value, stats::fft(y)) ||
+          identical(value, stats::fft(y, inverse = TRUE))
+      }
+    )
+  )
+  for (name in sort(ls(native))) {
+    targets[[name]] <- list(
+      f = get(name, native), may_print = startsWith(name, "print_"),
+      # R's own error, carried across the C++ frames by Rcpp's unwind protection
+      r_errors = startsWith(name, "unwinding_")
+    )
+  }
+  targets
+}
+
+# R's own coercion warns when Rcpp converts, say, a complex vector to a numeric one; that is
+# Rcpp's documented conversion, not the library speaking.
+fuzz_coercion_warnings <- c("imaginary parts discarded in coercion", "NAs introduced by coercion",
+                            "NAs introduced by coercion to integer range")
+
+fuzz_outcome <- function(f, x) {
+  warned <- NULL
+  output <- utils::capture.output(
+    value <- tryCatch(
+      withCallingHandlers(f(x), warning = function(w) {
+        if (!conditionMessage(w) %in% fuzz_coercion_warnings) warned <<- conditionMessage(w)
+        invokeRestart("muffleWarning")
+      }),
+      error = function(e) e
+    )
+  )
+  list(value = value, warned = warned, output = output)
+}
+
+# What went wrong when a target met x: nothing, or one line per problem. A failure must be an R
+# error with a message, raised from a C++ exception; nothing may warn, or write unless it is
+# asked to print.
+fuzz_problems <- function(target, x) {
+  got <- fuzz_outcome(target$f, x)
+  value <- got$value
+  failed <- inherits(value, "error")
+  problems <- character(0)
+  if (failed && !nzchar(conditionMessage(value))) problems <- "an error without a message"
+  # An R error raised straight from native code (R's own checks in VECTOR_ELT, say) jumps over
+  # the C++ frames below it; a sound failure is an exception that Rcpp hands on to R.
+  if (failed && !inherits(value, "C++Error") && !isTRUE(target$r_errors)) {
+    problems <- c(problems, paste("an R error from inside native code:", conditionMessage(value)))
+  }
+  if (!is.null(target$accepts)) {
+    if (!target$accepts(x, value)) problems <- c(problems, "the answer differs from stats::fft")
+  } else if (!failed) {
+    unprintable <- tryCatch(
+      {
+        utils::capture.output(suppressWarnings(print(value)))
+        NULL
+      },
+      error = function(e) conditionMessage(e)
+    )
+    if (!is.null(unprintable)) {
+      problems <- c(problems, paste("the result does not print:", unprintable))
+    }
+    if (is.list(value) && identical(names(value), c("operator", "wrap")) &&
+      !identical(value$operator, value$wrap)) {
+      problems <- c(problems, "operator SEXP and wrap disagree")
+    }
+  }
+  if (!is.null(got$warned)) problems <- c(problems, paste("a warning:", got$warned))
+  if (!isTRUE(target$may_print) && length(got$output) > 0) {
+    problems <- c(problems, paste("unexpected output:", got$output[1]))
+  }
+  problems
+}
+
+# Runs the objects numbered `seeds` through every target; a data frame of the problems found,
+# one row per object, target and problem (no rows when all is well).
+fuzz_run <- function(seeds, targets) {
+  found <- list(data.frame(seed = numeric(0), target = character(0), problem = character(0)))
+  for (seed in seeds) {
+    x <- fuzz_object(seed)
+    for (name in names(targets)) {
+      problems <- fuzz_problems(targets[[name]], x)
+      if (length(problems) > 0) {
+        found[[length(found) + 1]] <- data.frame(seed = seed, target = name, problem = problems)
+      }
+    }
+  }
+  do.call(rbind, found)
+}
