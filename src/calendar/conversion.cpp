@@ -39,12 +39,3 @@ FinDate::operator SEXP() const {
 }
 
 }  // namespace tandrel
-
-namespace Rcpp {
-
-template <>
-SEXP wrap(const tandrel::FinDate& date) {
-    return date;
-}
-
-}  // namespace Rcpp

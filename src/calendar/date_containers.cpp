@@ -60,17 +60,3 @@ CDatetimeVector::operator SEXP() const {
 }
 
 }  // namespace tandrel
-
-namespace Rcpp {
-
-template <>
-SEXP wrap(const tandrel::CDateVector& dates) {
-    return dates;
-}
-
-template <>
-SEXP wrap(const tandrel::CDatetimeVector& instants) {
-    return instants;
-}
-
-}  // namespace Rcpp

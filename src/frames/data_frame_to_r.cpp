@@ -121,10 +121,3 @@ DataFrame::operator SEXP() const {
 }
 
 }  // namespace tandrel
-
-namespace Rcpp {
-template <>
-SEXP wrap(const tandrel::DataFrame& frame) {
-    return frame;
-}
-}  // namespace Rcpp

@@ -115,10 +115,3 @@ void Factor::print() const {
 }
 
 }  // namespace tandrel
-
-namespace Rcpp {
-template <>
-SEXP wrap(const tandrel::Factor& factor) {
-    return factor;
-}
-}  // namespace Rcpp

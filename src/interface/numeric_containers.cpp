@@ -46,17 +46,3 @@ CNumericMatrix::operator SEXP() const {
 }
 
 }  // namespace tandrel
-
-namespace Rcpp {
-
-template <>
-SEXP wrap(const tandrel::CNumericVector& vector) {
-    return vector;
-}
-
-template <>
-SEXP wrap(const tandrel::CNumericMatrix& matrix) {
-    return matrix;
-}
-
-}  // namespace Rcpp

@@ -148,12 +148,3 @@ void ZooSeries::print() const {
 }
 
 }  // namespace tandrel
-
-namespace Rcpp {
-
-template <>
-SEXP wrap(const tandrel::ZooSeries& series) {
-    return series;
-}
-
-}  // namespace Rcpp
