@@ -8,7 +8,7 @@ df <- data.frame(
   rating = factor(c("BBB", "A", "AA"), levels = c("AAA", "AA", "A", "BBB")),
   settled = c(TRUE, FALSE, TRUE),
   trade = as.Date(c("2010-03-05", "2010-03-08", "2010-03-09")),
-  stamp = as.POSIXct(c(0, 3600, 7200), origin = "1970-01-01", tz = "UTC"),
+  stamp = as.POSIXct(c("2010-03-05 09:30", "2010-03-08 14:00", "2010-03-09 16:15"), tz = "UTC"),
   row.names = c("t1", "t2", "t3"),
   stringsAsFactors = FALSE
 )
