@@ -11,14 +11,6 @@ printed <- function(code) {
   if (file.size(file) == 0) "" else readChar(file, file.size(file), useBytes = TRUE)
 }
 
-# Datetime text is local time: pin the zone until the calling test ends.
-local_utc <- function(env = parent.frame()) {
-  old <- Sys.getenv("TZ", unset = NA)
-  restore <- function() if (is.na(old)) Sys.unsetenv("TZ") else Sys.setenv(TZ = old)
-  Sys.setenv(TZ = "UTC")
-  do.call(on.exit, list(as.call(list(restore)), add = TRUE), envir = env)
-}
-
 r_factor <- function(codes, levels) structure(codes, class = "factor", levels = levels)
 
 expect_range_error <- function(object, message) {
@@ -126,7 +118,7 @@ column_cases <- list(
 )
 
 test_that("every column kind prints its heading and one line per row", {
-  local_utc()
+  local_time_zone("UTC")
   for (case in column_cases) {
     heading <- paste0(case$kind, ":")
     expect_identical(native$columnKind(case$values, case$kind), case$type)
@@ -137,7 +129,7 @@ test_that("every column kind prints its heading and one line per row", {
 })
 
 test_that("a column copy outlives its changed and destroyed source", {
-  local_utc()
+  local_time_zone("UTC")
   for (case in column_cases) {
     expected <- printed(native$printColumn(case$values, case$kind))
     expect_identical(printed(native$printCopyAfterSourceGone(case$values, case$kind)),
@@ -262,7 +254,7 @@ test_that("a data frame without rows keeps its columns and kinds", {
 })
 
 test_that("the columns of a data frame print as their kinds", {
-  local_utc()
+  local_time_zone("UTC")
   shown <- transform(mixed[1:2, ], d = c(1.5, 2))
   expect_identical(printed(native$printDataFrameColumns(shown, TRUE)), text_lines(
     "DOUBLE:", "  1.500000", "  2.000000",

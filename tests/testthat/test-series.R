@@ -9,13 +9,6 @@ INDEX_FINDATE <- 2L
 INDEX_RCPPDATE <- 3L
 INDEX_RCPPDATETIME <- 4L
 
-with_utc <- function(code) {
-  old <- Sys.getenv("TZ", unset = NA)
-  Sys.setenv(TZ = "UTC")
-  on.exit(if (is.na(old)) Sys.unsetenv("TZ") else Sys.setenv(TZ = old))
-  code
-}
-
 test_that("native constructors take the row count from the data or, for matrices, the index", {
   cases <- list(
     list(kind = "double", data = c(1, 2, 3, 4), index = c(1, 2, 3, 4), nrow = 4L, ncol = 1L),
@@ -272,7 +265,7 @@ test_that("print writes the series in stored order", {
       "ZooSeries frequency suggestion: 0.000000"))
   )
   for (case in cases) {
-    text <- with_utc(capture.output(invisible(do.call(native$nativeSeries, c(case$args, "print")))))
+    text <- with_time_zone("UTC", capture.output(invisible(do.call(native$nativeSeries, c(case$args, "print")))))
     expect_identical(text, case$text, info = case$args[[1]])
   }
 })
