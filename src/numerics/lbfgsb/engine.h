@@ -37,7 +37,11 @@ struct Box {
     }
 };
 
-double dot(int n, const double* a, const double* b);
+inline double dot(int n, const double* a, const double* b) {
+    double sum = 0.0;
+    for (int i = 0; i < n; ++i) sum += a[i] * b[i];
+    return sum;
+}
 
 // The last k <= m correction pairs and the small matrices of the compact form, kept in the
 // caller's work array so that they survive between reverse-communication calls. Columns are

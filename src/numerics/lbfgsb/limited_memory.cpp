@@ -8,12 +8,6 @@ namespace tandrel {
 namespace detail {
 namespace lbfgsb {
 
-double dot(int n, const double* a, const double* b) {
-    double sum = 0.0;
-    for (int i = 0; i < n; ++i) sum += a[i] * b[i];
-    return sum;
-}
-
 LimitedMemory::LimitedMemory(int n, int m, double* storage, int& count, double& theta)
     : n_(n),
       m_(m),
