@@ -9,11 +9,6 @@
 
 namespace tandrel {
 
-const int RootFinder1D::MAXITER;
-const double RootFinder1D::EPS = 1e-8;
-const double RootFinder1D::xlo = 0.0;
-const double RootFinder1D::xhi = 1000.0;
-
 namespace {
 
 double evaluateFunction1D(double x, void* info) { return static_cast<Function1D*>(info)->value(x); }

@@ -1,6 +1,8 @@
 // The classic date, datetime and vector value types, under the names native callers know them by.
 // They are plain values: each owns its data and refers to no R object.
-#ifndef TANDREL_CLASSIC_H
+#if !defined(TANDREL_H) && !defined(TANDREL_BUILDING_LIBRARY)
+#include <tandrel.h>  // client code takes every family with the definitions that reach the library
+#elif !defined(TANDREL_CLASSIC_H)
 #define TANDREL_CLASSIC_H
 
 #include <tandrel/forward.h>
@@ -11,12 +13,26 @@
 #include <string>
 #include <vector>
 
-// A proleptic Gregorian calendar date, identified by its Julian day number.
-class RcppDate {
-  public:
+namespace tandrel {
+namespace detail {
+
+// Defined in the header, as a static member of a class template, so that clients may take its
+// address without linking to the library.
+template <typename Unused = void>
+struct RcppDateStatics {
     // Julian day number of 1970-01-01, day 0 of R's Date class.
     static const int R_Offset = 2440588;
+};
 
+template <typename Unused>
+const int RcppDateStatics<Unused>::R_Offset;
+
+}  // namespace detail
+}  // namespace tandrel
+
+// A proleptic Gregorian calendar date, identified by its Julian day number.
+class RcppDate : public tandrel::detail::RcppDateStatics<> {
+  public:
     // 1970-01-01.
     RcppDate() : jdn_(R_Offset) {}
     // The date rdays days after 1970-01-01 (an R Date value); fails when the day number would
@@ -129,5 +145,37 @@ class RcppVector {
 
     std::vector<T> values_;
 };
+
+namespace Rcpp {
+
+template <>
+inline SEXP wrap(const RcppDate& date) {
+    NumericVector value(1);
+    value[0] = static_cast<double>(date.getJDN()) - RcppDate::R_Offset;
+    value.attr("class") = "Date";
+    return value;
+}
+
+template <>
+inline SEXP wrap(const RcppDatetime& datetime) {
+    NumericVector value(1);
+    value[0] = datetime.getFractionalTimestamp();
+    value.attr("class") = CharacterVector(datetimeClass, datetimeClass + 2);
+    return value;
+}
+
+template <>
+inline SEXP wrap(const RcppVector<double>& vector) {
+    const std::vector<double>& values = vector.stlVector();
+    return NumericVector(values.begin(), values.end());
+}
+
+template <>
+inline SEXP wrap(const RcppVector<int>& vector) {
+    const std::vector<int>& values = vector.stlVector();
+    return IntegerVector(values.begin(), values.end());
+}
+
+}  // namespace Rcpp
 
 #endif  // TANDREL_CLASSIC_H

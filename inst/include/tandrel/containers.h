@@ -1,7 +1,9 @@
 // Containers that carry R numeric vectors and matrices, Date and POSIXct vectors into native code
 // as plain copies, and back to R as new objects. None keeps a reference to an R object, so an
 // instance may outlive the call that built it.
-#ifndef TANDREL_CONTAINERS_H
+#if !defined(TANDREL_H) && !defined(TANDREL_BUILDING_LIBRARY)
+#include <tandrel.h>  // client code takes every family with the definitions that reach the library
+#elif !defined(TANDREL_CONTAINERS_H)
 #define TANDREL_CONTAINERS_H
 
 #include <tandrel/calendar.h>
@@ -128,5 +130,30 @@ class CDatetimeVector {
 };
 
 }  // namespace tandrel
+
+// Each container goes back to R through its conversion operator.
+namespace Rcpp {
+
+template <>
+inline SEXP wrap(const tandrel::CNumericVector& vector) {
+    return vector;
+}
+
+template <>
+inline SEXP wrap(const tandrel::CNumericMatrix& matrix) {
+    return matrix;
+}
+
+template <>
+inline SEXP wrap(const tandrel::CDateVector& dates) {
+    return dates;
+}
+
+template <>
+inline SEXP wrap(const tandrel::CDatetimeVector& instants) {
+    return instants;
+}
+
+}  // namespace Rcpp
 
 #endif  // TANDREL_CONTAINERS_H
