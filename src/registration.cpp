@@ -14,9 +14,16 @@ constexpr int argumentCount(SEXP (*)(Arguments...)) {
     return sizeof...(Arguments);
 }
 
+// R's registration stores every routine as a DL_FUNC; the detour through void (*)() is the
+// cast that compilers accept between function pointer types without a warning.
+template <typename... Arguments>
+DL_FUNC routineAddress(SEXP (*routine)(Arguments...)) {
+    return reinterpret_cast<DL_FUNC>(reinterpret_cast<void (*)()>(routine));
+}
+
 const R_CallMethodDef callRoutines[] = {
 #define TANDREL_REGISTER_ROUTINE(name, params) \
-    {#name, reinterpret_cast<DL_FUNC>(&name), argumentCount(&name)},
+    {#name, routineAddress(&name), argumentCount(&name)},
     TANDREL_CALL_ROUTINES(TANDREL_REGISTER_ROUTINE)
 #undef TANDREL_REGISTER_ROUTINE
     {nullptr, nullptr, 0}};
