@@ -42,7 +42,7 @@ struct Export;
 template <typename R, typename... P>
 struct Export<R(P...)> {
     template <R (*F)(P...)>
-    static int call(ApiFault* fault, void* result, P... params) noexcept {
+    static int call(ApiFault* fault, void* result, ApiParam<P>... params) noexcept {
         return guarded(fault, [&] {
             deliver<R>(result, [&]() -> R { return F(std::forward<P>(params)...); });
         });
@@ -52,7 +52,7 @@ struct Export<R(P...)> {
 template <typename R, typename C, typename... P>
 struct Export<R (C::*)(P...)> {
     template <R (C::*F)(P...)>
-    static int call(ApiFault* fault, void* result, C* self, P... params) noexcept {
+    static int call(ApiFault* fault, void* result, C* self, ApiParam<P>... params) noexcept {
         return guarded(fault, [&] {
             deliver<R>(result, [&]() -> R { return (self->*F)(std::forward<P>(params)...); });
         });
@@ -62,7 +62,8 @@ struct Export<R (C::*)(P...)> {
 template <typename R, typename C, typename... P>
 struct Export<R (C::*)(P...) const> {
     template <R (C::*F)(P...) const>
-    static int call(ApiFault* fault, void* result, const C* self, P... params) noexcept {
+    static int call(ApiFault* fault, void* result, const C* self,
+                    ApiParam<P>... params) noexcept {
         return guarded(fault, [&] {
             deliver<R>(result, [&]() -> R { return (self->*F)(std::forward<P>(params)...); });
         });
@@ -75,7 +76,7 @@ struct Construct;
 
 template <typename C, typename... P>
 struct Construct<C(P...)> {
-    static int call(ApiFault* fault, void* where, P... params) noexcept {
+    static int call(ApiFault* fault, void* where, ApiParam<P>... params) noexcept {
         return guarded(fault, [&] { ::new (where) C(std::forward<P>(params)...); });
     }
 };

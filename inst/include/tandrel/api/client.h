@@ -29,12 +29,17 @@ namespace detail {
         ": install a newer tandrel, or reinstall this package against the tandrel in use");
 }
 
-// R_GetCCallable loads tandrel's namespace if need be, and raises an R error if it cannot; that
-// error arrives here as an exception rather than jumping over C++ frames.
+// Loads tandrel's namespace first, since a client may run before anything has (a sourceCpp
+// build taken from its cache, a package that does not import tandrel). R's errors on the way
+// arrive as an exception rather than jumping over C++ frames; no frame they leave has a
+// destructor to run.
 inline const ApiTable* fetchApiTable() {
     struct Lookup {
         DL_FUNC getter;
         static SEXP run(void* data) {
+            SEXP name = PROTECT(Rf_mkString("tandrel"));
+            R_FindNamespace(name);
+            UNPROTECT(1);
             static_cast<Lookup*>(data)->getter = R_GetCCallable("tandrel", TANDREL_API_GETTER);
             return R_NilValue;
         }
@@ -46,9 +51,26 @@ inline const ApiTable* fetchApiTable() {
     return table;
 }
 
-inline const ApiTable& api() {
-    static const ApiTable* const table = fetchApiTable();
+// Where a client keeps the table once fetched: constant-initialised, so reading it needs no
+// guard, and the first call's fetch stays out of every caller's code.
+inline const ApiTable*& apiTableCache() {
+    static const ApiTable* table = nullptr;
+    return table;
+}
+
+#if defined(__GNUC__)
+__attribute__((noinline, cold))
+#endif
+inline const ApiTable&
+fetchApiTableOnce() {
+    const ApiTable* table = fetchApiTable();
+    apiTableCache() = table;
     return *table;
+}
+
+inline const ApiTable& api() {
+    const ApiTable* table = apiTableCache();
+    return table != nullptr ? *table : fetchApiTableOnce();
 }
 
 // ---- Calling an entry ---------------------------------------------------------------------
@@ -136,7 +158,7 @@ class BoundMember {
     }
 
   private:
-    int (*call_)(ApiFault*, void*, Self*, P...);
+    int (*call_)(ApiFault*, void*, Self*, ApiParam<P>...);
     Self* self_;
 };
 

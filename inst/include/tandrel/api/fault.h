@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <new>
 #include <stdexcept>
 #include <string>
@@ -16,19 +17,19 @@
 namespace tandrel {
 namespace detail {
 
-// Filled by the library when a table function fails; owned by the caller. The library touches
-// only the fields before `message`, and hands the text over through keepMessage, so the string
-// is allocated and freed by the caller's own code.
+// Filled by the library when a table function fails, and read only then; owned by the caller.
+// The library hands the text over through keepMessage, so the string is allocated (and freed)
+// by the caller's own code. A call that succeeds costs the caller one store.
 struct ApiFault {
-    int kind = 0;
-    bool includeCall = false;  // Rcpp::exception's choice of showing the call
-    SEXP token = nullptr;      // an R unwind in progress, for Rcpp::LongjumpException
+    int kind;
+    bool includeCall;  // Rcpp::exception's choice of showing the call
+    SEXP token;        // an R unwind in progress, for Rcpp::LongjumpException
+    std::string* message;
     void (*keepMessage)(ApiFault* fault, const char* text, std::size_t length) = &keep;
-    std::string message;
 
     static void keep(ApiFault* fault, const char* text, std::size_t length) noexcept {
         try {
-            fault->message.assign(text, length);
+            fault->message = new std::string(text, length);
         } catch (...) {  // out of memory: the exception still arrives, without its text
         }
     }
@@ -110,6 +111,9 @@ inline void keepWhat(ApiFault* fault, const char* text) {
 
 // Describes the exception being handled in *fault. Call it only from inside a catch block.
 inline void recordFault(ApiFault* fault) noexcept {
+    fault->includeCall = false;
+    fault->token = nullptr;
+    fault->message = nullptr;
     try {
         throw;
     } catch (const CallbackFailure&) {
@@ -182,10 +186,12 @@ template <typename E>
 
 // Throws, in the caller's frame, the exception that *fault describes.
 [[noreturn]] inline void rethrowFault(const ApiFault& fault) {
+    const std::unique_ptr<std::string> kept(fault.message);
+    const std::string message = kept ? *kept : std::string();
     switch (fault.kind) {
 #define TANDREL_API_REBUILD(code, Type, rebuild) \
     case code:                                   \
-        rebuild<Type>(fault.message);
+        rebuild<Type>(message);
         TANDREL_API_EXCEPTION_TYPES(TANDREL_API_REBUILD)
 #undef TANDREL_API_REBUILD
         case kFaultNonStandard:
@@ -195,11 +201,11 @@ template <typename E>
         case kFaultInterrupt:
             throw Rcpp::internal::InterruptedException();
         case kFaultRcppException:
-            throw Rcpp::exception(fault.message.c_str(), fault.includeCall);
+            throw Rcpp::exception(message.c_str(), fault.includeCall);
         case kFaultCallback:
             throw std::logic_error("tandrel: a callback failure reached a call without callback");
         default:  // kFaultOtherStandard, and kinds of a newer library
-            throw std::runtime_error(fault.message);
+            throw std::runtime_error(message);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 // Raised by one whenever entries are appended to tandrel/api/entries.h. A client built against
@@ -23,6 +24,12 @@
 namespace tandrel {
 namespace detail {
 
+// How a parameter crosses the table: an object the function takes by value is passed by
+// rvalue reference and moved (or copied) once, into the function itself; everything else as
+// declared.
+template <typename P>
+using ApiParam = typename std::conditional<std::is_class<P>::value, P&&, P>::type;
+
 // One entry of the table: a library function that never throws. It returns 0 after writing its
 // result (if any) to `result`, or describes what went wrong in *fault and returns nonzero.
 // Member functions take the object first.
@@ -31,17 +38,17 @@ struct ApiEntry;
 
 template <typename R, typename... P>
 struct ApiEntry<R(P...)> {
-    int (*call)(ApiFault* fault, void* result, P... params);
+    int (*call)(ApiFault* fault, void* result, ApiParam<P>... params);
 };
 
 template <typename R, typename C, typename... P>
 struct ApiEntry<R (C::*)(P...)> {
-    int (*call)(ApiFault* fault, void* result, C* self, P... params);
+    int (*call)(ApiFault* fault, void* result, C* self, ApiParam<P>... params);
 };
 
 template <typename R, typename C, typename... P>
 struct ApiEntry<R (C::*)(P...) const> {
-    int (*call)(ApiFault* fault, void* result, const C* self, P... params);
+    int (*call)(ApiFault* fault, void* result, const C* self, ApiParam<P>... params);
 };
 
 // A caller's function that the library calls back, as a plain function of the caller's own
