@@ -23,12 +23,6 @@ const ApiTable table = {
 #define TANDREL_API_SWITCH(slot, Type, variable) &variable,
 #define TANDREL_API_HOOK(slot, Signature, target) {&Export<Signature>::call<target>},
 #include <tandrel/api/entries.h>
-#undef TANDREL_API_FUNCTION
-#undef TANDREL_API_METHOD
-#undef TANDREL_API_CONSTRUCTOR
-#undef TANDREL_API_CONVERSION
-#undef TANDREL_API_SWITCH
-#undef TANDREL_API_HOOK
 };
 
 }  // namespace

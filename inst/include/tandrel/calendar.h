@@ -376,12 +376,7 @@ double serialNumber(RcppDatetime& datetime, SerialType type);
 }  // namespace tandrel
 
 namespace Rcpp {
-
-template <>
-inline SEXP wrap(const tandrel::FinDate& date) {
-    return date;
-}
-
+TANDREL_WRAP_BY_CONVERSION(tandrel::FinDate)
 }  // namespace Rcpp
 
 #endif  // TANDREL_CALENDAR_H

@@ -131,29 +131,11 @@ class CDatetimeVector {
 
 }  // namespace tandrel
 
-// Each container goes back to R through its conversion operator.
 namespace Rcpp {
-
-template <>
-inline SEXP wrap(const tandrel::CNumericVector& vector) {
-    return vector;
-}
-
-template <>
-inline SEXP wrap(const tandrel::CNumericMatrix& matrix) {
-    return matrix;
-}
-
-template <>
-inline SEXP wrap(const tandrel::CDateVector& dates) {
-    return dates;
-}
-
-template <>
-inline SEXP wrap(const tandrel::CDatetimeVector& instants) {
-    return instants;
-}
-
+TANDREL_WRAP_BY_CONVERSION(tandrel::CNumericVector)
+TANDREL_WRAP_BY_CONVERSION(tandrel::CNumericMatrix)
+TANDREL_WRAP_BY_CONVERSION(tandrel::CDateVector)
+TANDREL_WRAP_BY_CONVERSION(tandrel::CDatetimeVector)
 }  // namespace Rcpp
 
 #endif  // TANDREL_CONTAINERS_H

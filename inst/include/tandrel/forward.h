@@ -70,6 +70,13 @@ inline SEXP wrap(const tandrel::ZooSeries&);
 
 #include <Rcpp.h>
 
+// The wrap of a class whose conversion operator builds its R object; used in the class's header.
+#define TANDREL_WRAP_BY_CONVERSION(Type) \
+    template <>                          \
+    inline SEXP wrap(const Type& value) {  \
+        return value;                    \
+    }
+
 #include <tandrel/api/table.h>
 
 #endif  // TANDREL_FORWARD_H

@@ -137,26 +137,8 @@ class FrameColumn {
 
 inline void swap(FrameColumn& a, FrameColumn& b) noexcept { a.swap(b); }
 
-namespace detail {
-
-// Client code reaches the switch of DataFrame through the table; the proxy is a static member
-// of a class template so that the header can define it.
-template <typename Unused = void>
-struct DataFrameSwitches {
-#ifndef TANDREL_BUILDING_LIBRARY
-    static const Switch<bool, &ApiTable::dataFrameUseRcppDate> useRcppDate_;
-#endif
-};
-
-#ifndef TANDREL_BUILDING_LIBRARY
-template <typename Unused>
-const Switch<bool, &ApiTable::dataFrameUseRcppDate> DataFrameSwitches<Unused>::useRcppDate_{};
-#endif
-
-}  // namespace detail
-
 // An R data frame: named, typed columns of equal length and one name per row.
-class DataFrame : public detail::DataFrameSwitches<> {
+class DataFrame : public detail::UseRcppDateSwitch<&detail::ApiTable::dataFrameUseRcppDate> {
   public:
     // When false (the default) R Date columns become FINDATE columns, when true RCPPDATE. One
     // variable per process, in the library.
@@ -189,17 +171,8 @@ class DataFrame : public detail::DataFrameSwitches<> {
 }  // namespace tandrel
 
 namespace Rcpp {
-
-template <>
-inline SEXP wrap(const tandrel::Factor& factor) {
-    return factor;
-}
-
-template <>
-inline SEXP wrap(const tandrel::DataFrame& frame) {
-    return frame;
-}
-
+TANDREL_WRAP_BY_CONVERSION(tandrel::Factor)
+TANDREL_WRAP_BY_CONVERSION(tandrel::DataFrame)
 }  // namespace Rcpp
 
 #endif  // TANDREL_FRAMES_H

@@ -24,28 +24,10 @@ enum IndexType {
     INDEX_RCPPDATETIME = 4
 };
 
-namespace detail {
-
-// Client code reaches the switch of ZooSeries through the table; the proxy is a static member
-// of a class template so that the header can define it.
-template <typename Unused = void>
-struct ZooSeriesSwitches {
-#ifndef TANDREL_BUILDING_LIBRARY
-    static const Switch<bool, &ApiTable::zooSeriesUseRcppDate> useRcppDate_;
-#endif
-};
-
-#ifndef TANDREL_BUILDING_LIBRARY
-template <typename Unused>
-const Switch<bool, &ApiTable::zooSeriesUseRcppDate> ZooSeriesSwitches<Unused>::useRcppDate_{};
-#endif
-
-}  // namespace detail
-
 // A time index with numeric observations: one value per time stamp (vector series) or one row
 // of values per time stamp (matrix series), and the frequency asked of the R result. Rows are
 // kept in the order they were given; the conversion to R lists them by index.
-class ZooSeries : public detail::ZooSeriesSwitches<> {
+class ZooSeries : public detail::UseRcppDateSwitch<&detail::ApiTable::zooSeriesUseRcppDate> {
   public:
     // Vector data: one value per index entry; the row count is the number of values.
     ZooSeries(std::vector<double>& data, std::vector<int>& index, double frequency);
@@ -186,12 +168,7 @@ TANDREL_SERIES_VALIDATOR_EXTERN(RcppDatetime)
 }  // namespace tandrel
 
 namespace Rcpp {
-
-template <>
-inline SEXP wrap(const tandrel::ZooSeries& series) {
-    return series;
-}
-
+TANDREL_WRAP_BY_CONVERSION(tandrel::ZooSeries)
 }  // namespace Rcpp
 
 #endif  // TANDREL_SERIES_H

@@ -303,12 +303,6 @@ constexpr bool isMatrixData() {
 #define TANDREL_API_SWITCH(slot, Type, variable)
 #define TANDREL_API_HOOK(slot, Signature, target)
 #include <tandrel/api/entries.h>
-#undef TANDREL_API_FUNCTION
-#undef TANDREL_API_METHOD
-#undef TANDREL_API_CONSTRUCTOR
-#undef TANDREL_API_CONVERSION
-#undef TANDREL_API_SWITCH
-#undef TANDREL_API_HOOK
 #undef TANDREL_API_ARGS
 
 // ---- The entries whose client side is more than a call (TANDREL_API_HOOK) ------------------

@@ -1,7 +1,8 @@
 // The native API, one entry a line: every function and member that the public headers declare
 // and the library defines out of line, and every process-wide switch. The table, the library's
 // implementation of it and the client's inline definitions are all produced from this list; it
-// has no include guard because each of them includes it with its own definition of the kinds.
+// has no include guard because each of them includes it with its own definition of the kinds,
+// which the end of this file undefines.
 //
 // The kinds, with names as seen from namespace tandrel (classes to define members of, and the
 // names of free functions, qualified from the global namespace):
@@ -331,3 +332,10 @@ TANDREL_API_HOOK(validatorIsRegular,
                  &tandrel::detail::validatorIsRegular)
 TANDREL_API_HOOK(validatorCompare, bool(int indexType, const void* index, int a, int b),
                  &tandrel::detail::validatorCompare)
+
+#undef TANDREL_API_FUNCTION
+#undef TANDREL_API_METHOD
+#undef TANDREL_API_CONSTRUCTOR
+#undef TANDREL_API_CONVERSION
+#undef TANDREL_API_SWITCH
+#undef TANDREL_API_HOOK

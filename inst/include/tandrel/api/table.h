@@ -72,12 +72,6 @@ struct ApiTable {
 #define TANDREL_API_SWITCH(slot, Type, variable) Type* slot;
 #define TANDREL_API_HOOK(slot, Signature, target) ApiEntry<Signature> slot;
 #include <tandrel/api/entries.h>
-#undef TANDREL_API_FUNCTION
-#undef TANDREL_API_METHOD
-#undef TANDREL_API_CONSTRUCTOR
-#undef TANDREL_API_CONVERSION
-#undef TANDREL_API_SWITCH
-#undef TANDREL_API_HOOK
 };
 
 #ifndef TANDREL_BUILDING_LIBRARY
@@ -103,6 +97,22 @@ class Switch {
 };
 
 #endif  // TANDREL_BUILDING_LIBRARY
+
+// The base through which DataFrame and ZooSeries have their useRcppDate_ switch in client code:
+// a static member of a class template, so that the header can define it. The library declares
+// the real variable in the class itself; the base is there too, and empty, so that both see
+// the same class.
+template <bool* ApiTable::*Slot>
+struct UseRcppDateSwitch {
+#ifndef TANDREL_BUILDING_LIBRARY
+    static const Switch<bool, Slot> useRcppDate_;
+#endif
+};
+
+#ifndef TANDREL_BUILDING_LIBRARY
+template <bool* ApiTable::*Slot>
+const Switch<bool, Slot> UseRcppDateSwitch<Slot>::useRcppDate_{};
+#endif
 
 }  // namespace detail
 }  // namespace tandrel
