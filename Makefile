@@ -6,7 +6,7 @@ VERSION := $(shell sed -n 's/^Version: *//p' DESCRIPTION)
 TARBALL := $(PKG)_$(VERSION).tar.gz
 CHECK_DIR := check
 
-.PHONY: deps install demo build check clean bench sanitize valgrind fuzz
+.PHONY: deps install demo makevars build check clean bench sanitize valgrind fuzz
 
 deps:
 	@$(RSCRIPT) tools/install-deps.R Rcpp zoo testthat
@@ -17,7 +17,11 @@ install: deps
 demo: install
 	@$(RSCRIPT) tools/tour.R
 
-build: deps
+# src/Makevars lists every source file; a file it misses would silently not be built.
+makevars:
+	@./tools/makevars.sh --check
+
+build: deps makevars
 	rm -rf $(CHECK_DIR) && mkdir -p $(CHECK_DIR)
 	cd $(CHECK_DIR) && $(R) CMD build --no-manual ..
 
