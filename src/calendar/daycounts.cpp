@@ -103,8 +103,8 @@ double basisDays(DayCountConvention dc) {
 }  // namespace
 
 int FinDate::diffDays(FinDate date1, FinDate date2, DayCountConvention dc) {
-    long long actual = static_cast<long long>(date2.getJDN()) - date1.getJDN();
-    int c = static_cast<int>(actual);
+    // Supported days are at most INT_MAX apart, so every count below fits an int.
+    int c = date2.getJDN() - date1.getJDN();
     if (c == 0) return 0;
     const FinDate& earlier = c > 0 ? date1 : date2;
     const FinDate& later = c > 0 ? date2 : date1;

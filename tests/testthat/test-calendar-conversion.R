@@ -57,7 +57,9 @@ test_that("only a single, real Date value is accepted", {
     list(
       value = 2147483647 - 2440588 + 1,
       message = "FinDate: the date is outside the range of day numbers"
-    )
+    ),
+    list(value = -2440589, message = "FinDate: the date is outside the range of day numbers"),
+    list(value = -2440588.5, message = "FinDate: the date is outside the range of day numbers")
   )
   for (case in unusable) {
     expect_error(
@@ -160,20 +162,14 @@ test_that("month and weekday names are the English abbreviations, also for stale
   )
 })
 
-test_that("dates before the weekday cycle starts are refused, and nothing is written", {
-  expect_identical(native$format_julian_day(-1L), "Sun 11/23/-4713")
-  expect_error(
-    native$format_julian_day(-2L), "weekday out of range",
-    fixed = TRUE, class = "std::range_error"
-  )
+test_that("the first supported day prints, and no earlier date exists to print", {
+  expect_identical(native$format_julian_day(0L), "Mon 11/24/-4713")
+  expect_identical(native$weekday_name_of_julian_day(0L), "Mon")
+  for (jdn in c(-1L, -2L, -40000L)) {
+    expect_error(
+      native$format_julian_day(jdn), "FinDate: day count out of range",
+      fixed = TRUE, class = "std::range_error"
+    )
+  }
   expect_identical(native$text_left_by_failed_print(-2L), "")
-  expect_error(
-    native$weekday_name_of_julian_day(-2L), "getWeekdayName: invalid weekday: -1",
-    fixed = TRUE, class = "std::range_error"
-  )
-  # Far below the supported range the conversions no longer give a calendar month.
-  expect_error(
-    native$names_of(r_date(-40000 - 2440588)), "getMonthName: invalid month-6",
-    fixed = TRUE, class = "std::range_error"
-  )
 })

@@ -291,7 +291,9 @@ test_that("DataFrame refuses what it cannot read", {
     list(data.frame(d = structure(Inf, class = "Date")),
          "DataFrame constr: Date column 'd' row 1 is outside the range of day numbers"),
     list(data.frame(d = structure(c(0, 2^31), class = "Date")),
-         "DataFrame constr: Date column 'd' row 2 is outside the range of day numbers")
+         "DataFrame constr: Date column 'd' row 2 is outside the range of day numbers"),
+    list(data.frame(d = structure(c(0, 0, -2440589), class = "Date")),
+         "DataFrame constr: Date column 'd' row 3 is outside the range of day numbers")
   )
   for (case in range_errors) {
     for (use_rcpp_date in c(FALSE, TRUE)) {
