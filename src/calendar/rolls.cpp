@@ -34,6 +34,12 @@ FinDate FinDate::modNextBusDay() const {
     return next.getMonth() == getMonth() ? next : prevBusDay();
 }
 
+FinDate FinDate::modPrevBusDay() const {
+    if (isBusDay()) return *this;
+    FinDate previous = prevBusDay();
+    return previous.getMonth() == getMonth() ? previous : nextBusDay();
+}
+
 FinDate FinDate::nextWeekday(int weekday) const {
     checkWeekday(weekday, "nextWeekday");
     int k = (weekday - getWeekday() + 7) % 7;

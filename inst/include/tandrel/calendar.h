@@ -206,6 +206,9 @@ class FinDate {
     FinDate nextBusDay() const;
     // Modified following, always moving off the date itself.
     FinDate modNextBusDay() const;
+    // Modified preceding: a business day stays; any other day goes to the previous business
+    // day, or to the next one when the previous lies in an earlier month.
+    FinDate modPrevBusDay() const;
     // The first `weekday` (0 Sunday .. 6 Saturday) strictly after the date.
     FinDate nextWeekday(int weekday) const;
     // The n-th `weekday` of the date's month (may spill into the next month).
@@ -287,6 +290,12 @@ double serialNumber(RcppDate& date, SerialType type);
 // RSerial gives the POSIXct seconds; the spreadsheet systems keep the time of day as a
 // fraction; Excel1900Days, IsdaCds and JulianDay give whole days, truncated toward zero.
 double serialNumber(RcppDatetime& datetime, SerialType type);
+
+// The date of the day a serial number falls in, counting days in every system (RSerial too):
+// the inverse of serialNumber for dates. Throws std::range_error "Invalid serial number type"
+// for NoSerial or a value outside the enumeration, and "FinDate: day count out of range" for
+// a serial that is not finite or names no supported day.
+FinDate fromSerialNumber(double serial, SerialType type);
 
 }  // namespace tandrel
 
