@@ -3,9 +3,10 @@
 # native (src/calendar/r_api).
 
 # Dates as the native routines read them: a Date or "YYYY-MM-DD" text as it is, a POSIXct as
-# its calendar date in its own time zone (the session's when it has none), names kept.
+# its calendar date in its own time zone (the session's when it has none), names kept. A plain
+# NA (logical) is missing whatever the argument, as in base R.
 calendar_dates <- function(x, fn, arg = deparse(substitute(x))) {
-  if (inherits(x, "Date") || is.character(x)) {
+  if (inherits(x, "Date") || is.character(x) || (is.logical(x) && all(is.na(x)))) {
     return(x)
   }
   if (inherits(x, "POSIXct")) {

@@ -122,6 +122,32 @@ test_that("instants keep the time of day in the spreadsheet systems only", {
   expect_identical(native$datetime_serial_numbers(before_origin, 4L), -1)
 })
 
+test_that("a serial number goes back to the day it falls in, in every date system", {
+  dates <- as.Date(c("1970-01-01", "2010-03-05", "1900-03-01", "1601-01-01"))
+  for (type in 1:6) {
+    serials <- native$serial_numbers(dates, type)
+    expect_identical(native$from_serial_numbers(serials, type), dates, label = type)
+    expect_identical(native$from_serial_numbers(serials + 0.75, type), dates, label = type)
+  }
+  # 25568.75 is 31 December 1969, 18:00, in the 1900 system.
+  expect_identical(native$from_serial_numbers(25568.75, 2L), as.Date("1969-12-31"))
+  refused <- list(
+    list(serial = -1, type = 6L, message = "FinDate: day count out of range"),
+    list(serial = -2440589, type = 1L, message = "FinDate: day count out of range"),
+    list(serial = 2^31, type = 6L, message = "FinDate: day count out of range"),
+    list(serial = NaN, type = 2L, message = "FinDate: day count out of range"),
+    list(serial = Inf, type = 2L, message = "FinDate: day count out of range"),
+    list(serial = 0, type = 0L, message = "Invalid serial number type"),
+    list(serial = 0, type = 7L, message = "Invalid serial number type")
+  )
+  for (case in refused) {
+    expect_error(
+      native$from_serial_numbers(case$serial, case$type), case$message,
+      fixed = TRUE, class = "std::range_error"
+    )
+  }
+})
+
 test_that("a serial system outside RSerial..JulianDay is refused", {
   for (type in c(0L, 7L)) {
     expect_error(

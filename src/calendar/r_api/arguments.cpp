@@ -4,6 +4,7 @@
 
 #include <tandrel/interface.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace tandrel {
@@ -33,6 +34,13 @@ std::string listOf(const NameTable& table, bool codesAccepted) {
 }
 
 bool isNumber(SEXP x) { return TYPEOF(x) == REALSXP || (TYPEOF(x) == INTSXP && !Rf_isFactor(x)); }
+
+// NA as R users write it, whatever the argument: logical, read as integer NA throughout.
+bool isAllMissing(SEXP x) {
+    if (TYPEOF(x) != LGLSXP) return false;
+    const int* flags = LOGICAL(x);
+    return std::all_of(flags, flags + Rf_xlength(x), [](int v) { return v == NA_LOGICAL; });
+}
 
 }  // namespace
 
@@ -76,6 +84,8 @@ DateArgument::DateArgument(SEXP x, ArgumentName name)
         wholeDays_ = INTEGER(x);
     else if (TYPEOF(x) == STRSXP)
         texts_ = STRING_PTR_RO(x);
+    else if (isAllMissing(x))
+        wholeDays_ = LOGICAL(x);
     else
         name.fail("must be a Date, POSIXct or \"YYYY-MM-DD\" character vector");
 }
@@ -96,11 +106,14 @@ void InstantArgument::failOutside(R_xlen_t j) const {
 
 NumberArgument::NumberArgument(SEXP x, ArgumentName name)
     : x_(x), name_(name), size_(Rf_xlength(x)), reals_(nullptr), integers_(nullptr) {
-    if (!isNumber(x)) name.fail("must be numeric");
     if (TYPEOF(x) == REALSXP)
         reals_ = REAL(x);
-    else
+    else if (isNumber(x))
         integers_ = INTEGER(x);
+    else if (isAllMissing(x))
+        integers_ = LOGICAL(x);
+    else
+        name.fail("must be numeric");
 }
 
 void WholeNumberArgument::failNotWhole(R_xlen_t j, double number) const {
@@ -129,6 +142,8 @@ CodeArgument::CodeArgument(SEXP x, ArgumentName name, NameTable table, bool code
         reals_ = REAL(x);
     else if (codesAccepted && isNumber(x))
         integers_ = INTEGER(x);
+    else if (isAllMissing(x))
+        integers_ = LOGICAL(x);
     else
         name.fail(std::string("must be ") + (codesAccepted ? "a number or " : "") +
                   "text, one of " + listOf(table, codesAccepted));
