@@ -4,25 +4,13 @@
 diffDays <- function(date1, date2, convention = "ACT/ACT") {
   date1 <- calendar_dates(date1, "diffDays")
   date2 <- calendar_dates(date2, "diffDays")
-  warn_if_recycled_unevenly(date1, date2, convention)
-  .Call("diffDays_", date1, date2, convention, PACKAGE = "tandrel")
+  calendar_result(.Call("diffDays_", date1, date2, convention, PACKAGE = "tandrel"))
 }
 
 yearFrac <- function(date1, date2, convention = "ACT/ACT", extraDays = 0L) {
   date1 <- calendar_dates(date1, "yearFrac")
   date2 <- calendar_dates(date2, "yearFrac")
-  warn_if_recycled_unevenly(date1, date2, convention, extraDays)
-  fractions <- .Call("yearFrac_", date1, date2, convention, extraDays, PACKAGE = "tandrel")
-  unordered <- attr(fractions, "unordered")
-  if (!is.null(unordered)) {
-    attr(fractions, "unordered") <- NULL
-    warning(simpleWarning(sprintf(
-      "%s %s date1 on or after date2; %s NA", format(unordered),
-      if (unordered == 1) "pair has" else "pairs have",
-      if (unordered == 1) "its year fraction is" else "their year fractions are"
-    ), call = sys.call()))
-  }
-  fractions
+  calendar_result(.Call("yearFrac_", date1, date2, convention, extraDays, PACKAGE = "tandrel"))
 }
 
 dayCountConventions <- function() {
@@ -51,20 +39,17 @@ modPrevBusDay <- function(dates) {
 
 addMonths <- function(dates, months, endOfMonth = FALSE) {
   dates <- calendar_dates(dates, "addMonths")
-  warn_if_recycled_unevenly(dates, months, endOfMonth)
-  .Call("addMonths_", dates, months, endOfMonth, PACKAGE = "tandrel")
+  calendar_result(.Call("addMonths_", dates, months, endOfMonth, PACKAGE = "tandrel"))
 }
 
 nextWeekday <- function(dates, weekday) {
   dates <- calendar_dates(dates, "nextWeekday")
-  warn_if_recycled_unevenly(dates, weekday)
-  .Call("nextWeekday_", dates, weekday, PACKAGE = "tandrel")
+  calendar_result(.Call("nextWeekday_", dates, weekday, PACKAGE = "tandrel"))
 }
 
 nthWeekday <- function(dates, n, weekday) {
   dates <- calendar_dates(dates, "nthWeekday")
-  warn_if_recycled_unevenly(dates, n, weekday)
-  .Call("nthWeekday_", dates, n, weekday, PACKAGE = "tandrel")
+  calendar_result(.Call("nthWeekday_", dates, n, weekday, PACKAGE = "tandrel"))
 }
 
 immDate <- function(dates) {
@@ -78,13 +63,11 @@ spxDate <- function(dates) {
 # A POSIXct is read as instants, as the native serialNumber of a datetime does.
 serialNumber <- function(x, type = "R") {
   if (!inherits(x, "POSIXct")) x <- calendar_dates(x, "serialNumber")
-  warn_if_recycled_unevenly(x, type)
-  .Call("serialNumber_", x, type, PACKAGE = "tandrel")
+  calendar_result(.Call("serialNumber_", x, type, PACKAGE = "tandrel"))
 }
 
 fromSerialNumber <- function(serial, type) {
-  warn_if_recycled_unevenly(serial, type)
-  .Call("fromSerialNumber_", serial, type, PACKAGE = "tandrel")
+  calendar_result(.Call("fromSerialNumber_", serial, type, PACKAGE = "tandrel"))
 }
 
 adjustFebruary <- function(value) {

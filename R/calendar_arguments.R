@@ -1,6 +1,6 @@
-# What the calendar functions share on the R side: reading date arguments and base R's
-# recycling warning. The element loop itself, with NA, recycling, names and range checks, is
-# native (src/calendar/r_api).
+# What the calendar functions share on the R side: reading date arguments and raising the
+# warnings the native loop notes. The loop itself, with NA, recycling, names and range checks,
+# is native (src/calendar/r_api).
 
 # Dates as the native routines read them: a Date or "YYYY-MM-DD" text as it is, a POSIXct as
 # its calendar date in its own time zone (the session's when it has none), names kept. A plain
@@ -21,13 +21,24 @@ calendar_dates <- function(x, fn, arg = deparse(substitute(x))) {
   ), call. = FALSE)
 }
 
-# Warns, as base R arithmetic does, when an argument's length does not divide the longest.
-warn_if_recycled_unevenly <- function(...) {
-  n <- lengths(list(...))
-  if (length(n) > 1L && all(n > 0L) && any(max(n) %% n != 0L)) {
+# The result of a native loop, with its notes turned into warnings of the calling function:
+# arguments recycled unevenly (R's own warning) and, from yearFrac, pairs out of order.
+calendar_result <- function(result) {
+  call <- sys.call(-1L)
+  if (!is.null(attr(result, "recycledUnevenly", exact = TRUE))) {
+    attr(result, "recycledUnevenly") <- NULL
     warning(simpleWarning(
-      "longer object length is not a multiple of shorter object length",
-      call = sys.call(-1L)
+      "longer object length is not a multiple of shorter object length", call = call
     ))
   }
+  unordered <- attr(result, "unordered", exact = TRUE)
+  if (!is.null(unordered)) {
+    attr(result, "unordered") <- NULL
+    warning(simpleWarning(sprintf(
+      "%s %s date1 on or after date2; %s NA", format(unordered),
+      if (unordered == 1) "pair has" else "pairs have",
+      if (unordered == 1) "its year fraction is" else "their year fractions are"
+    ), call = call))
+  }
+  result
 }

@@ -3,10 +3,12 @@
 
 #include <tandrel/interface.h>
 
+#include <algorithm>
+
 namespace tandrel {
 namespace rapi {
 
-void setCountAttribute(SEXP x, const char* name, R_xlen_t count) {
+void noteOnResult(SEXP x, const char* name, R_xlen_t count) {
     callR([&] {
         SEXP value = Rf_protect(Rf_ScalarReal(static_cast<double>(count)));
         Rf_setAttrib(x, Rf_install(name), value);
@@ -20,6 +22,11 @@ namespace detail {
 void failResult(const char* function, R_xlen_t i, const char* problem) {
     throw std::range_error(std::string(function) + ": element " + to_string(i + 1) + ": " +
                            problem);
+}
+
+bool recycledUnevenly(R_xlen_t n, std::initializer_list<R_xlen_t> sizes) {
+    return n > 0 &&
+           std::any_of(sizes.begin(), sizes.end(), [n](R_xlen_t size) { return n % size != 0; });
 }
 
 void finishResult(SEXP result, SEXP first, bool isDate) {

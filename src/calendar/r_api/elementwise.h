@@ -1,6 +1,7 @@
 // The one loop behind every R calendar function: arguments recycled to the longest (none when
 // one is empty), NA in any argument gives NA, each other element computed by one call of the
-// native function, the result typed and named after the first argument.
+// native function, the result typed and named after the first argument, and uneven recycling
+// noted on it for the R function to warn about.
 #ifndef TANDREL_CALENDAR_R_API_ELEMENTWISE_H
 #define TANDREL_CALENDAR_R_API_ELEMENTWISE_H
 
@@ -23,8 +24,9 @@ SEXP callR(Body&& body) {
     return Rcpp::unwindProtect(std::function<SEXP()>(std::forward<Body>(body)));
 }
 
-// Sets attribute `name` of the protected object x to `count` (a double, since it may pass INT_MAX).
-void setCountAttribute(SEXP x, const char* name, R_xlen_t count);
+// Notes on the protected result x, as attribute `name`, something the R function turns into a
+// warning: the library raises none itself. A count is a double, since it may pass INT_MAX.
+void noteOnResult(SEXP x, const char* name, R_xlen_t count);
 
 // The result kinds: how a native value is stored and what stands for NA.
 struct DateResult {
@@ -93,22 +95,23 @@ class Cursor {
 // The result's names (those of the first argument, when it is as long) and, for dates, class.
 void finishResult(SEXP result, SEXP first, bool isDate);
 
+// Whether some argument's length does not divide the result's, which base R warns about.
+bool recycledUnevenly(R_xlen_t n, std::initializer_list<R_xlen_t> sizes);
+
 template <typename Result, typename Function, typename... Argument>
 void fill(SEXP result, const char* function, Function& f, Cursor<Argument>... cursor) {
     auto* out = Result::data(result);
     const R_xlen_t n = Rf_xlength(result);
-    for (R_xlen_t i = 0; i < n; ++i) {
-        // Every argument is read, so an unusable element is refused even beside an NA.
-        if ((cursor.read() & ...)) {
-            try {
-                out[i] = Result::store(f(cursor.value()...));
-            } catch (const std::range_error& e) {
-                failResult(function, i, e.what());
-            }
-        } else {
-            out[i] = Result::missing();
+    R_xlen_t i = 0;
+    try {
+        for (; i < n; ++i) {
+            // Every argument is read, so an unusable element is refused even beside an NA.
+            out[i] =
+                (cursor.read() & ...) ? Result::store(f(cursor.value()...)) : Result::missing();
+            (cursor.advance(), ...);
         }
-        (cursor.advance(), ...);
+    } catch (const std::range_error& e) {
+        failResult(function, i, e.what());
     }
 }
 
@@ -123,6 +126,7 @@ SEXP mapElements(const char* function, Function f, const First& first, const Res
     detail::fill<Result>(result, function, f, detail::Cursor<First>(first),
                          detail::Cursor<Rest>(rest)...);
     detail::finishResult(result, first.object(), Result::isDate);
+    if (detail::recycledUnevenly(n, sizes)) noteOnResult(result, "recycledUnevenly", 1);
     return result;
 }
 

@@ -54,8 +54,7 @@ SEXP diffDays_(SEXP date1, SEXP date2, SEXP convention) {
     });
 }
 
-// Pairs not in order give NA; their count comes back as the attribute "unordered", for the R
-// function to warn about.
+// Pairs not in order give NA; their count is noted on the result as "unordered".
 SEXP yearFrac_(SEXP date1, SEXP date2, SEXP convention, SEXP extraDays) {
     return guardRCall([&] {
         const char* function = "yearFrac";
@@ -73,7 +72,7 @@ SEXP yearFrac_(SEXP date1, SEXP date2, SEXP convention, SEXP extraDays) {
                 return tandrel::detail::yearFraction(a, b, conventionOf(code), days);
             },
             from, to, dc, extra));
-        if (unordered > 0) setCountAttribute(result, "unordered", unordered);
+        if (unordered > 0) noteOnResult(result, "unordered", unordered);
         return static_cast<SEXP>(result);
     });
 }
