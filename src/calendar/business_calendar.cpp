@@ -130,6 +130,7 @@ void BusinessCalendar::restrictToYears(int firstYear, int lastYear) {
 }
 
 void BusinessCalendar::addHolidays(const std::vector<int>& sortedJDNs) {
+    if (sortedJDNs.empty()) return;
     std::vector<int> merged;
     merged.reserve(holidays_.size() + sortedJDNs.size());
     std::set_union(holidays_.begin(), holidays_.end(), sortedJDNs.begin(), sortedJDNs.end(),
@@ -138,6 +139,7 @@ void BusinessCalendar::addHolidays(const std::vector<int>& sortedJDNs) {
 }
 
 void BusinessCalendar::removeHolidays(const std::vector<int>& sortedJDNs) {
+    if (sortedJDNs.empty()) return;
     std::vector<int> kept;
     kept.reserve(holidays_.size());
     std::set_difference(holidays_.begin(), holidays_.end(), sortedJDNs.begin(), sortedJDNs.end(),
@@ -151,8 +153,10 @@ void BusinessCalendar::indexWeekdayHolidays() {
         if (!isWeekend(jdn)) weekdayHolidays_.push_back(jdn);
 }
 
+// A day that no int day number holds is past every calendar's years.
 [[noreturn]] void BusinessCalendar::throwOutside(long long jdn) const {
-    if (firstYear_ == INT_MIN) throw std::range_error("FinDate: day count out of range");
+    if (firstYear_ == INT_MIN || jdn < INT_MIN || jdn > INT_MAX)
+        throw std::range_error("FinDate: day count out of range");
     throw std::range_error("BusinessCalendar: " + isoDate(jdn) + " is outside the years " +
                            to_string(firstYear_) + " to " + to_string(lastYear_) +
                            " that the calendar is defined for");

@@ -120,7 +120,9 @@ test_that("each calendar names its years, and a date outside them is an error", 
     list(quote(native$calendar_holidays(target, as.Date("1999-01-01"), as.Date("2200-01-01"),
                                         TRUE)),
          outside("2200-01-01")),
-    # Without a built-in calendar the only limit is the day numbers a FinDate holds.
+    # Past every day number, and without a built-in calendar past the last one a FinDate holds.
+    list(quote(native$calendar_add(target, as.Date("2024-01-01"), .Machine$integer.max)),
+         "FinDate: day count out of range"),
     list(quote(native$calendar_roll(calendar_spec(), .Date(.Machine$integer.max - 2440588),
                                     "nextBusDay")),
          "FinDate: day count out of range")
@@ -315,6 +317,7 @@ test_that("calendars from bad R values are refused with a message naming the val
                                      as.Date("2024-01-01")),
                "BusinessCalendar: a weekend of seven days leaves no business day",
                fixed = TRUE, class = "std::range_error")
-  expect_error(native$native_constructors("TARGET", .Date(numeric(0)), .Date(numeric(0)), 0x80L),
+  expect_error(native$native_constructors("TARGET", as.Date("2024-01-01"), as.Date("2024-01-01"),
+                                           0x80L),
                "BusinessCalendar: invalid weekend", fixed = TRUE, class = "std::range_error")
 })

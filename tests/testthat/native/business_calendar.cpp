@@ -1,11 +1,13 @@
 // [[Rcpp::depends(tandrel)]]
 #include <tandrel.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
 
 using tandrel::BusinessCalendar;
+using tandrel::CDateVector;
 using tandrel::FinDate;
 
 namespace {
@@ -15,14 +17,18 @@ BusinessCalendar calendarOf(const Rcpp::List& spec) {
     return BusinessCalendar::fromR(spec["name"], spec["holidays"], spec["weekend"], spec["remove"]);
 }
 
-FinDate dateAt(const Rcpp::NumericVector& dates, R_xlen_t i) {
-    return FinDate(static_cast<int>(dates[i]));
+Rcpp::NumericVector asRDates(const std::vector<FinDate>& dates) {
+    Rcpp::NumericVector days(dates.size());
+    std::transform(dates.begin(), dates.end(), days.begin(),
+                   [](const FinDate& d) { return d.getJDN() - FinDate::R_Offset; });
+    days.attr("class") = "Date";
+    return days;
 }
 
-Rcpp::NumericVector asRDates(const std::vector<FinDate>& dates) {
-    Rcpp::NumericVector out(dates.size());
-    for (size_t i = 0; i < dates.size(); ++i) out[i] = dates[i].getJDN() - FinDate::R_Offset;
-    out.attr("class") = "Date";
+std::vector<FinDate> datesOf(Rcpp::NumericVector x) {
+    CDateVector dates(x);
+    std::vector<FinDate> out;
+    for (int i = 0; i < dates.size(); ++i) out.push_back(dates[i]);
     return out;
 }
 
@@ -71,18 +77,17 @@ Rcpp::NumericVector calendar_years(Rcpp::List spec) {
 }
 
 // [[Rcpp::export]]
-Rcpp::NumericVector calendar_holidays(Rcpp::List spec, Rcpp::NumericVector from,
-                                      Rcpp::NumericVector to, bool weekends) {
-    return asRDates(calendarOf(spec).holidays(dateAt(from, 0), dateAt(to, 0), weekends));
+Rcpp::NumericVector calendar_holidays(Rcpp::List spec, SEXP from, SEXP to, bool weekends) {
+    return asRDates(calendarOf(spec).holidays(FinDate(from), FinDate(to), weekends));
 }
 
 // [[Rcpp::export]]
-Rcpp::LogicalVector calendar_is_bus_day(Rcpp::List spec, Rcpp::NumericVector dates,
-                                        std::string how) {
+Rcpp::LogicalVector calendar_is_bus_day(Rcpp::List spec, Rcpp::NumericVector x, std::string how) {
     BusinessCalendar calendar = calendarOf(spec);
+    CDateVector dates(x);
     Rcpp::LogicalVector out(dates.size());
-    for (R_xlen_t i = 0; i < dates.size(); ++i) {
-        FinDate d = dateAt(dates, i);
+    for (int i = 0; i < dates.size(); ++i) {
+        const FinDate& d = dates[i];
         out[i] = how == "calendar"  ? calendar.isBusDay(d)
                  : how == "FinDate" ? d.isBusDay(calendar)
                  : how == "holiday" ? calendar.isHoliday(d)
@@ -92,40 +97,40 @@ Rcpp::LogicalVector calendar_is_bus_day(Rcpp::List spec, Rcpp::NumericVector dat
 }
 
 // [[Rcpp::export]]
-Rcpp::NumericVector calendar_roll(Rcpp::List spec, Rcpp::NumericVector dates, std::string rule) {
+SEXP calendar_roll(Rcpp::List spec, Rcpp::NumericVector x, std::string rule) {
     BusinessCalendar calendar = calendarOf(spec);
     const Roll& roll = rollNamed(rule);
-    std::vector<FinDate> out;
-    for (R_xlen_t i = 0; i < dates.size(); ++i) out.push_back(roll(calendar, dateAt(dates, i)));
-    return asRDates(out);
+    CDateVector dates(x);
+    for (int i = 0; i < dates.size(); ++i) dates[i] = roll(calendar, dates[i]);
+    return dates;
 }
 
 // [[Rcpp::export]]
-Rcpp::NumericVector calendar_add(Rcpp::List spec, Rcpp::NumericVector dates,
-                                 Rcpp::IntegerVector n) {
+SEXP calendar_add(Rcpp::List spec, Rcpp::NumericVector x, Rcpp::IntegerVector n) {
     BusinessCalendar calendar = calendarOf(spec);
-    std::vector<FinDate> out;
-    for (R_xlen_t i = 0; i < dates.size(); ++i)
-        out.push_back(calendar.addBusDays(dateAt(dates, i), n[i % n.size()]));
-    return asRDates(out);
+    CDateVector dates(x);
+    for (int i = 0; i < dates.size(); ++i)
+        dates[i] = calendar.addBusDays(dates[i], n[i % n.size()]);
+    return dates;
 }
 
 // [[Rcpp::export]]
-Rcpp::IntegerVector calendar_count(Rcpp::List spec, Rcpp::NumericVector from,
-                                   Rcpp::NumericVector to) {
+Rcpp::IntegerVector calendar_count(Rcpp::List spec, Rcpp::NumericVector start,
+                                   Rcpp::NumericVector end) {
     BusinessCalendar calendar = calendarOf(spec);
+    CDateVector from(start), to(end);
     Rcpp::IntegerVector out(from.size());
-    for (R_xlen_t i = 0; i < from.size(); ++i)
-        out[i] = calendar.businessDaysBetween(dateAt(from, i), dateAt(to, i));
+    for (int i = 0; i < from.size(); ++i) out[i] = calendar.businessDaysBetween(from[i], to[i]);
     return out;
 }
 
 // The joint calendar of two calendars built separately; is each date a business day in it.
 // [[Rcpp::export]]
-Rcpp::List joint_calendar(Rcpp::List specA, Rcpp::List specB, Rcpp::NumericVector dates) {
+Rcpp::List joint_calendar(Rcpp::List specA, Rcpp::List specB, Rcpp::NumericVector x) {
     BusinessCalendar joint = BusinessCalendar::joint(calendarOf(specA), calendarOf(specB));
+    CDateVector dates(x);
     Rcpp::LogicalVector business(dates.size());
-    for (R_xlen_t i = 0; i < dates.size(); ++i) business[i] = joint.isBusDay(dateAt(dates, i));
+    for (int i = 0; i < dates.size(); ++i) business[i] = joint.isBusDay(dates[i]);
     return Rcpp::List::create(
         Rcpp::Named("business") = business,
         Rcpp::Named("years") = Rcpp::NumericVector::create(joint.firstYear(), joint.lastYear()),
@@ -136,10 +141,8 @@ Rcpp::List joint_calendar(Rcpp::List specA, Rcpp::List specB, Rcpp::NumericVecto
 // [[Rcpp::export]]
 Rcpp::List native_constructors(std::string name, Rcpp::NumericVector added,
                                Rcpp::NumericVector removed, int weekend) {
-    std::vector<FinDate> add, remove;
-    for (R_xlen_t i = 0; i < added.size(); ++i) add.push_back(dateAt(added, i));
-    for (R_xlen_t i = 0; i < removed.size(); ++i) remove.push_back(dateAt(removed, i));
-    BusinessCalendar modified({name}, add, remove, static_cast<unsigned>(weekend));
+    BusinessCalendar modified({name}, datesOf(added), datesOf(removed),
+                              static_cast<unsigned>(weekend));
     FinDate from(1, 1, 2024), to(12, 31, 2024);
     return Rcpp::List::create(
         Rcpp::Named("default") = asRDates(BusinessCalendar().holidays(from, to, true)),
