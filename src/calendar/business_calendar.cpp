@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bitset>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <iterator>
 #include <stdexcept>
@@ -41,7 +42,10 @@ std::size_t marketIndex(const std::string& name) {
 }
 
 // 0 Sunday .. 6 Saturday for every day number, before the Julian epoch too.
-int weekdayOf(long long jdn) { return static_cast<int>(((jdn + 1) % 7 + 7) % 7); }
+int weekdayOf(long long jdn) {
+    int w = static_cast<int>((jdn + 1) % 7);
+    return w < 0 ? w + 7 : w;
+}
 
 int bitCount(unsigned bits) { return static_cast<int>(std::bitset<7>(bits).count()); }
 
@@ -88,7 +92,8 @@ BusinessCalendar::BusinessCalendar(const std::vector<std::string>& names,
       firstYear_(INT_MIN),
       lastYear_(INT_MAX),
       firstJDN_(lowestJDN),
-      lastJDN_(INT_MAX) {
+      lastJDN_(INT_MAX),
+      closedBase_(0) {
     setWeekend(weekend);
     for (const std::string& name : names) {
         std::size_t market = marketIndex(name);
@@ -147,10 +152,53 @@ void BusinessCalendar::removeHolidays(const std::vector<int>& sortedJDNs) {
     holidays_.swap(kept);
 }
 
+// Built-in and ordinary lists fit the bit index; a list spread over more days than a few words
+// per holiday (dates millennia apart) is searched instead.
 void BusinessCalendar::indexWeekdayHolidays() {
     weekdayHolidays_.clear();
     for (int jdn : holidays_)
         if (!isWeekend(jdn)) weekdayHolidays_.push_back(jdn);
+    closedBits_.clear();
+    closedBefore_.clear();
+    if (weekdayHolidays_.empty()) return;
+    const long long span =
+        static_cast<long long>(weekdayHolidays_.back()) - weekdayHolidays_.front();
+    const std::size_t words = static_cast<std::size_t>(span / 64 + 1);
+    if (words > std::max<std::size_t>(1024, 4 * weekdayHolidays_.size())) return;
+    closedBase_ = weekdayHolidays_.front();
+    closedBits_.assign(words, 0);
+    for (int jdn : weekdayHolidays_) {
+        const long long offset = static_cast<long long>(jdn) - closedBase_;
+        closedBits_[static_cast<std::size_t>(offset / 64)] |= std::uint64_t{1} << (offset % 64);
+    }
+    closedBefore_.reserve(words);
+    int before = 0;
+    for (std::uint64_t word : closedBits_) {
+        closedBefore_.push_back(before);
+        before += static_cast<int>(std::bitset<64>(word).count());
+    }
+}
+
+bool BusinessCalendar::isClosedWeekday(long long jdn) const {
+    if (closedBits_.empty())
+        return std::binary_search(weekdayHolidays_.begin(), weekdayHolidays_.end(), jdn);
+    const long long offset = jdn - closedBase_;
+    if (offset < 0 || offset >= 64 * static_cast<long long>(closedBits_.size())) return false;
+    return ((closedBits_[static_cast<std::size_t>(offset / 64)] >> (offset % 64)) & 1u) != 0;
+}
+
+long long BusinessCalendar::closedWeekdaysBefore(long long jdn) const {
+    if (closedBits_.empty())
+        return std::lower_bound(weekdayHolidays_.begin(), weekdayHolidays_.end(), jdn) -
+               weekdayHolidays_.begin();
+    const long long offset = jdn - closedBase_;
+    if (offset <= 0) return 0;
+    if (offset >= 64 * static_cast<long long>(closedBits_.size()))
+        return static_cast<long long>(weekdayHolidays_.size());
+    const std::size_t word = static_cast<std::size_t>(offset / 64);
+    const std::uint64_t earlier = (std::uint64_t{1} << (offset % 64)) - 1;
+    return closedBefore_[word] +
+           static_cast<long long>(std::bitset<64>(closedBits_[word] & earlier).count());
 }
 
 // A day that no int day number holds is past every calendar's years.
@@ -178,32 +226,24 @@ bool BusinessCalendar::isWeekend(long long jdn) const {
 
 bool BusinessCalendar::isBusDay(const FinDate& date) const {
     int jdn = checkedJDN(date);
-    return !isWeekend(jdn) &&
-           !std::binary_search(weekdayHolidays_.begin(), weekdayHolidays_.end(), jdn);
+    return !isWeekend(jdn) && !isClosedWeekday(jdn);
 }
 
 bool BusinessCalendar::isHoliday(const FinDate& date) const {
     return std::binary_search(holidays_.begin(), holidays_.end(), checkedJDN(date));
 }
 
-// The holidays are searched once; the walk then follows them in step with the days.
 long long BusinessCalendar::firstBusinessDayFrom(long long jdn) const {
-    auto holiday = std::lower_bound(weekdayHolidays_.begin(), weekdayHolidays_.end(), jdn);
     for (;; ++jdn) {
         if (jdn > lastJDN_) throwOutside(jdn);
-        if (isWeekend(jdn)) continue;
-        while (holiday != weekdayHolidays_.end() && *holiday < jdn) ++holiday;
-        if (holiday == weekdayHolidays_.end() || *holiday != jdn) return jdn;
+        if (!isWeekend(jdn) && !isClosedWeekday(jdn)) return jdn;
     }
 }
 
 long long BusinessCalendar::lastBusinessDayUpTo(long long jdn) const {
-    auto after = std::upper_bound(weekdayHolidays_.begin(), weekdayHolidays_.end(), jdn);
     for (;; --jdn) {
         if (jdn < firstJDN_) throwOutside(jdn);
-        if (isWeekend(jdn)) continue;
-        while (after != weekdayHolidays_.begin() && *(after - 1) > jdn) --after;
-        if (after == weekdayHolidays_.begin() || *(after - 1) != jdn) return jdn;
+        if (!isWeekend(jdn) && !isClosedWeekday(jdn)) return jdn;
     }
 }
 
@@ -258,19 +298,18 @@ long long BusinessCalendar::weekdaysBefore(long long jdn, long long n) const {
 FinDate BusinessCalendar::addBusDays(const FinDate& date, int n) const {
     long long jdn = checkedJDN(date);
     if (n == 0) return following(date);
-    const auto begin = weekdayHolidays_.begin(), end = weekdayHolidays_.end();
     if (n > 0) {
         for (long long left = n; left > 0;) {
             long long landed = weekdaysAfter(jdn, left);
             if (landed > lastJDN_) throwOutside(landed);
-            left = std::upper_bound(begin, end, landed) - std::upper_bound(begin, end, jdn);
+            left = closedWeekdaysBefore(landed + 1) - closedWeekdaysBefore(jdn + 1);
             jdn = landed;
         }
     } else {
         for (long long left = -static_cast<long long>(n); left > 0;) {
             long long landed = weekdaysBefore(jdn, left);
             if (landed < firstJDN_) throwOutside(landed);
-            left = std::lower_bound(begin, end, jdn) - std::lower_bound(begin, end, landed);
+            left = closedWeekdaysBefore(jdn) - closedWeekdaysBefore(landed);
             jdn = landed;
         }
     }
@@ -289,9 +328,7 @@ long long BusinessCalendar::weekdaysBetween(long long from, long long to) const 
 }
 
 long long BusinessCalendar::businessDaysFromTo(long long from, long long to) const {
-    const auto begin = weekdayHolidays_.begin(), end = weekdayHolidays_.end();
-    return weekdaysBetween(from, to) -
-           (std::lower_bound(begin, end, to) - std::lower_bound(begin, end, from));
+    return weekdaysBetween(from, to) - (closedWeekdaysBefore(to) - closedWeekdaysBefore(from));
 }
 
 int BusinessCalendar::businessDaysBetween(const FinDate& from, const FinDate& to) const {

@@ -6,6 +6,7 @@
 #include <tandrel/calendar.h>
 #include <tandrel/forward.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,9 +28,10 @@ namespace tandrel {
 // moved by an observance rule is listed on both days: the day itself (on a weekend) and the day
 // observed in its place.
 //
-// Cost, with H the number of holidays: isBusDay and the counts O(log H); rolls and moves
-// O(log H) plus one step per consecutive non-business day skipped; holidays() O(log H) plus
-// the days returned. A calendar owns plain copies of its holidays and may outlive any call.
+// Cost: isBusDay and the counts O(1) (a bit index with prefix counts of the holidays; O(log H)
+// for H holidays spread over millennia); rolls and moves the same plus one step per consecutive
+// non-business day skipped; holidays() O(log H) plus the days returned. A calendar owns plain
+// copies of its holidays and may outlive any call.
 class BusinessCalendar {
   public:
     // A weekend is a bit set of weekdays: bit w stands for FinDate::getWeekday() == w
@@ -117,6 +119,8 @@ class BusinessCalendar {
     int checkedJDN(const FinDate& date) const;
     FinDate dateAt(long long jdn) const;
     bool isWeekend(long long jdn) const;
+    bool isClosedWeekday(long long jdn) const;
+    long long closedWeekdaysBefore(long long jdn) const;
     long long firstBusinessDayFrom(long long jdn) const;
     long long lastBusinessDayUpTo(long long jdn) const;
     long long weekdaysAfter(long long jdn, long long n) const;
@@ -132,9 +136,15 @@ class BusinessCalendar {
     int lastJDN_;
     // Sorted, distinct day numbers of every holiday.
     std::vector<int> holidays_;
-    // The holidays that fall on weekdays outside the weekend: their positions are prefix counts
-    // of the days that are neither weekend nor business day.
+    // The holidays that fall on weekdays outside the weekend, the days that are neither weekend
+    // nor business day.
     std::vector<int> weekdayHolidays_;
+    // The same days as bits from closedBase_ on, 64 to a word, and how many fall before each
+    // word: membership and counts in O(1). Empty when the days lie too far apart; the sorted
+    // list is then searched.
+    int closedBase_;
+    std::vector<std::uint64_t> closedBits_;
+    std::vector<int> closedBefore_;
 };
 
 }  // namespace tandrel
