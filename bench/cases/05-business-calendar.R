@@ -7,9 +7,10 @@ business_calendar_feature <- list(header = "business_calendar.h", pattern = "cla
 target_dates <- function(n) as.Date("2008-01-01") + sample.int(16000, n, replace = TRUE)
 same_days <- function(a, b) identical(as.numeric(a), as.numeric(b))
 
-target_case <- function(name, data, tandrel, anchor, check = same_days, sizes = c(1e4, 1e5, 1e6)) {
+target_case <- function(name, data, tandrel, anchor, check = same_days, sizes = c(1e4, 1e5, 1e6),
+                        per = "date") {
   bench_case(
-    name = paste("TARGET", name), sizes = sizes, per = "date",
+    name = paste("TARGET", name), sizes = sizes, per = per,
     target = ratio_at_most(0.1, "10x faster"),
     anchor_package = "RQuantLib", fixture = "business_calendar",
     feature = business_calendar_feature, data = data, tandrel = tandrel, anchor = anchor,
@@ -40,7 +41,7 @@ target_case(
 # apart and a million of them are left out; tandrel's cost does not depend on the distance.
 target_case(
   "businessDaysBetween",
-  sizes = c(1e4, 1e5),
+  sizes = c(1e4, 1e5), per = "pair",
   data = function(n) {
     start <- target_dates(n)
     list(start = start, end = start + sample(-30:30, n, replace = TRUE))
