@@ -22,9 +22,8 @@ build: deps
 	cd $(CHECK_DIR) && $(R) CMD build --no-manual ..
 
 # Debug information alone would push the installed library past the size R CMD check accepts.
-# `deps` installs what the tests need; RQuantLib is only a cross-check, skipped when missing.
 check: build
-	cd $(CHECK_DIR) && R_STRIP_SHARED_LIB="strip --strip-debug" _R_CHECK_FORCE_SUGGESTS_=false $(R) CMD check --no-manual --install-args=--strip $(TARBALL)
+	cd $(CHECK_DIR) && R_STRIP_SHARED_LIB="strip --strip-debug" _R_CHECK_FORCE_SUGGESTS_=true $(R) CMD check --no-manual --install-args=--strip $(TARBALL)
 
 # Anchors that cannot be installed are reported in the table rather than stopping the run.
 bench: install
