@@ -20,10 +20,10 @@ Rcomplex gammaOf(const Rcomplex& z) {
     return result;
 }
 
-SEXP fftEntry(SEXP x, SEXP inverse) {
+SEXP fftEntry(SEXP x, SEXP inverse, const char* name) {
     return tandrel::guardRCall([&]() {
         const bool flag = inRRegion([&](RegionProtect&) { return Rcpp::as<bool>(inverse); });
-        return tandrel::detail::callStatsFft(x, flag);
+        return tandrel::detail::callStatsFft(x, flag, name);
     });
 }
 
@@ -53,8 +53,8 @@ SEXP cgamma_(SEXP x) {
 }
 
 // R's fft transforms every dimension of its argument, so both entry points do the same call.
-SEXP fft1d(SEXP x, SEXP inverse) { return fftEntry(x, inverse); }
+SEXP fft1d(SEXP x, SEXP inverse) { return fftEntry(x, inverse, "fft1d"); }
 
-SEXP fft2d(SEXP x, SEXP inverse) { return fftEntry(x, inverse); }
+SEXP fft2d(SEXP x, SEXP inverse) { return fftEntry(x, inverse, "fft2d"); }
 
 }  // extern "C"

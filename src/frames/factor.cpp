@@ -66,20 +66,23 @@ Factor::Factor(SEXP x) {
     }
     detail::appendUtf8(labels, XLENGTH(labels), levels, "Factor constructor: level");
 
-    const R_xlen_t n = XLENGTH(x);
-    const int* codes = INTEGER(x);
-    const int numLevels = getNumLevels();
-    observations.resize(static_cast<std::size_t>(n));
-    for (R_xlen_t i = 0; i < n; ++i) {
-        const int code = codes[i];
-        if (code == NA_INTEGER) {
-            observations[i] = missingLevel;
-        } else if (code < 1 || code > numLevels) {
-            throw std::range_error("Factor code out of range in Factor constructor");
-        } else {
-            observations[i] = code - 1;
+    // The codes of an ALTREP vector may need an allocation to be seen.
+    detail::inRRegion([&](detail::RegionProtect&) {
+        const R_xlen_t n = XLENGTH(x);
+        const int* codes = INTEGER(x);
+        const int numLevels = getNumLevels();
+        observations.resize(static_cast<std::size_t>(n));
+        for (R_xlen_t i = 0; i < n; ++i) {
+            const int code = codes[i];
+            if (code == NA_INTEGER) {
+                observations[i] = missingLevel;
+            } else if (code < 1 || code > numLevels) {
+                throw std::range_error("Factor code out of range in Factor constructor");
+            } else {
+                observations[i] = code - 1;
+            }
         }
-    }
+    });
 }
 
 Factor::Factor(std::vector<int> positions, std::vector<std::string> labels)

@@ -48,8 +48,9 @@ std::vector<int> checkedDims(SEXP x, const char* who) {
     if (Rf_isNull(dim)) return {};
     std::vector<int> extents;
     if (TYPEOF(dim) == INTSXP) {
-        const int* entries = INTEGER(dim);
-        extents.assign(entries, entries + XLENGTH(dim));
+        // Element by element: a compact sequence (1:2, say) is read without expanding it.
+        extents.resize(static_cast<std::size_t>(XLENGTH(dim)));
+        for (std::size_t k = 0; k < extents.size(); ++k) extents[k] = INTEGER_ELT(dim, k);
     } else {
         // R stores dim as integers; anything else is coerced the way R coerces it.
         inRRegion([&](RegionProtect& protect) {

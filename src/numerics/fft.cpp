@@ -45,9 +45,9 @@ bool evaluatesToSomethingElse(SEXP x) {
 
 }  // namespace
 
-SEXP callStatsFft(SEXP data, bool inverse) {
+SEXP callStatsFft(SEXP data, bool inverse, const char* who) {
     // R's fft walks an array by its dim, whatever the length of the data.
-    checkedDims(data, "fft");
+    checkedDims(data, who);
     return inRRegion([&](RegionProtect& protect) {
         SEXP fft = protect(Rcpp::Function(statsPackage()["fft"]));
         SEXP argument = evaluatesToSomethingElse(data)
@@ -72,8 +72,8 @@ using ComplexSequence = std::vector<std::complex<double> >;
 using ComplexRows = std::vector<ComplexSequence>;
 
 // R's answer read as a complex vector, held by protect; call it inside a region.
-SEXP transformed(SEXP data, bool inverse, RegionProtect& protect) {
-    return protect(Rcpp::r_cast<CPLXSXP>(protect(detail::callStatsFft(data, inverse))));
+SEXP transformed(SEXP data, bool inverse, const char* who, RegionProtect& protect) {
+    return protect(Rcpp::r_cast<CPLXSXP>(protect(detail::callStatsFft(data, inverse, who))));
 }
 
 void checkRectangular(const ComplexRows& z) {
@@ -94,8 +94,8 @@ void checkRectangular(const ComplexRows& z) {
 }  // namespace
 
 Rcpp::ComplexVector fft1d(Rcpp::ComplexVector z, bool inverse) {
-    return Rcpp::ComplexVector(
-        inRRegion([&](RegionProtect& protect) { return transformed(z, inverse, protect); }));
+    return Rcpp::ComplexVector(inRRegion(
+        [&](RegionProtect& protect) { return transformed(z, inverse, "fft1d", protect); }));
 }
 
 std::vector<std::complex<double> > fft1d(std::vector<std::complex<double> > z, bool inverse) {
@@ -107,7 +107,7 @@ std::vector<std::complex<double> > fft1d(std::vector<std::complex<double> > z, b
             in[k].r = z[k].real();
             in[k].i = z[k].imag();
         }
-        SEXP result = transformed(data, inverse, protect);
+        SEXP result = transformed(data, inverse, "fft1d", protect);
         // A replaced stats::fft must not make us read past its result.
         if (XLENGTH(result) != n) {
             throw std::range_error("fft1d: R's fft returned a result of another length");
@@ -119,8 +119,8 @@ std::vector<std::complex<double> > fft1d(std::vector<std::complex<double> > z, b
 }
 
 Rcpp::ComplexMatrix fft2d(Rcpp::ComplexMatrix z, bool inverse) {
-    return Rcpp::ComplexMatrix(
-        inRRegion([&](RegionProtect& protect) { return transformed(z, inverse, protect); }));
+    return Rcpp::ComplexMatrix(inRRegion(
+        [&](RegionProtect& protect) { return transformed(z, inverse, "fft2d", protect); }));
 }
 
 std::vector<std::vector<std::complex<double> > > fft2d(
@@ -140,7 +140,7 @@ std::vector<std::vector<std::complex<double> > > fft2d(
                 in[r + static_cast<R_xlen_t>(rows) * c].i = row[c].imag();
             }
         }
-        SEXP result = transformed(data, inverse, protect);
+        SEXP result = transformed(data, inverse, "fft2d", protect);
         if (!Rf_isMatrix(result)) throw Rcpp::not_a_matrix();
         if (checkedDims(result, "fft2d") != std::vector<int>{rows, cols}) {
             throw std::range_error("fft2d: R's fft returned a matrix of another shape");
