@@ -65,8 +65,8 @@ std::vector<T> readIndex(SEXP index, Make make) {
 
 }  // namespace
 
-// x is read inside one region, where every value goes straight into the series being built.
 ZooSeries::ZooSeries(SEXP x) {
+    SEXP index = R_NilValue;  // an attribute of x, which the caller keeps
     detail::inRRegion([&](RegionProtect& protect) {
         const char* klass = firstClass(x, protect);
         isZooreg_ = std::strcmp(klass, "zooreg") == 0;
@@ -78,40 +78,45 @@ ZooSeries::ZooSeries(SEXP x) {
             throw std::range_error("Non-numeric data type in ZooSeries constructor");
         }
         isMatrix_ = Rf_isMatrix(x);
-
-        SEXP index = Rf_getAttrib(x, Rf_install("index"));
+        index = Rf_getAttrib(x, Rf_install("index"));
         indexType_ = indexKind(index, useRcppDate_, protect);
-        switch (indexType_) {
-            case INDEX_INT:
-                indexInt_.assign(INTEGER(index), INTEGER(index) + XLENGTH(index));
-                break;
-            case INDEX_DOUBLE:
-                indexDouble_ = readIndex<double>(index, [](double v) { return v; });
-                break;
-            case INDEX_FINDATE:
-                indexFinDate_ =
-                    readIndex<FinDate>(index, [](double v) { return FinDate(dateIndexDays(v)); });
-                break;
-            case INDEX_RCPPDATE:
-                indexRcppDate_ =
-                    readIndex<RcppDate>(index, [](double v) { return RcppDate(dateIndexDays(v)); });
-                break;
-            default:
-                indexRcppDatetime_ =
-                    readIndex<RcppDatetime>(index, [](double v) { return RcppDatetime(v); });
-                break;
-        }
+    });
 
-        if (isMatrix_) {
-            // The extents must describe the values before a single one is read.
-            const std::vector<int> dims = detail::checkedDims(x, "ZooSeries constructor");
-            nrow_ = dims[0];
-            ncol_ = dims[1];
-        } else {
-            if (XLENGTH(x) > INT_MAX) throw std::range_error("ZooSeries: too many observations");
-            nrow_ = static_cast<int>(XLENGTH(x));
-            ncol_ = 1;
-        }
+    switch (indexType_) {
+        case INDEX_INT:
+            // R expands a compact sequence (zoo's 1:n) to show its values, which allocates.
+            detail::inRRegion([&](RegionProtect&) {
+                indexInt_.assign(INTEGER(index), INTEGER(index) + XLENGTH(index));
+            });
+            break;
+        case INDEX_DOUBLE:
+            indexDouble_ = readIndex<double>(index, [](double v) { return v; });
+            break;
+        case INDEX_FINDATE:
+            indexFinDate_ =
+                readIndex<FinDate>(index, [](double v) { return FinDate(dateIndexDays(v)); });
+            break;
+        case INDEX_RCPPDATE:
+            indexRcppDate_ =
+                readIndex<RcppDate>(index, [](double v) { return RcppDate(dateIndexDays(v)); });
+            break;
+        default:
+            indexRcppDatetime_ =
+                readIndex<RcppDatetime>(index, [](double v) { return RcppDatetime(v); });
+            break;
+    }
+
+    if (isMatrix_) {
+        // The extents must describe the values before a single one is read.
+        const std::vector<int> dims = detail::checkedDims(x, "ZooSeries constructor");
+        nrow_ = dims[0];
+        ncol_ = dims[1];
+    } else {
+        if (XLENGTH(x) > INT_MAX) throw std::range_error("ZooSeries: too many observations");
+        nrow_ = static_cast<int>(XLENGTH(x));
+        ncol_ = 1;
+    }
+    detail::inRRegion([&](RegionProtect& protect) {
         // Integer and logical values become doubles as Rcpp converts them.
         const double* v = REAL(protect(Rcpp::r_cast<REALSXP>(x)));
         if (isMatrix_) {
@@ -124,12 +129,12 @@ ZooSeries::ZooSeries(SEXP x) {
         } else {
             vectorDouble_.assign(v, v + nrow_);
         }
-        // zoo objects always stamp every row; anything else was built by hand and is refused
-        // here, where the caller can still see which object it was.
-        if (Rf_xlength(index) != nrow_) {
-            throw std::range_error("ZooSeries: index and data differ in number of rows");
-        }
     });
+    // zoo objects always stamp every row; anything else was built by hand and is refused here,
+    // where the caller can still see which object it was.
+    if (Rf_xlength(index) != nrow_) {
+        throw std::range_error("ZooSeries: index and data differ in number of rows");
+    }
 }
 
 }  // namespace tandrel
