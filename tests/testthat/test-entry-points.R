@@ -67,6 +67,9 @@ test_that("an object whose dim does not describe its data is refused before it i
   cases <- list(
     list(x = with_dim(m, c(1000L, 1000L)),
          problem = "dims [product 1000000] do not match the length of object [4]"),
+    # cgamma_ used to write the 1000 values into a result sized by the dim
+    list(x = with_dim(matrix(as.numeric(1:1000), 10), c(10L, 10L)),
+         problem = "dims [product 100] do not match the length of object [1000]"),
     list(x = with_dim(array(1:8, c(2, 2, 2)), c(2L, 2L, 50L)),
          problem = "dims [product 200] do not match the length of object [8]"),
     list(x = with_dim(m, c(-2L, -2L)), problem = "extent 1 is negative"),
