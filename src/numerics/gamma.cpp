@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -176,16 +175,6 @@ constexpr double kCosTail[] = {
     1.0 / 24,        -1.0 / 720,         1.0 / 40320,         -1.0 / 3628800,
     1.0 / 479001600, -1.0 / 87178291200, 1.0 / 20922789888000};
 
-// Horner's rule, unrolled at compile time.
-template <std::size_t N, std::size_t K = 0>
-double polynomial(double x, const double (&coefficients)[N]) {
-    if constexpr (K + 1 == N) {
-        return coefficients[K];
-    } else {
-        return coefficients[K] + x * polynomial<N, K + 1>(x, coefficients);
-    }
-}
-
 // x if pick, else y, without a branch: the quadrant of a phase is as good as random.
 double select(bool pick, double x, double y) {
     std::uint64_t xBits, yBits;
@@ -200,9 +189,15 @@ double select(bool pick, double x, double y) {
 
 // sin and cos of r + quadrant * pi / 2 for |r| <= pi / 4.
 void sinCosReduced(double r, long long quadrant, double* sine, double* cosine) {
-    const double r2 = r * r;
-    const double s = r + r * (r2 * polynomial(r2, kSinTail));
-    const double c = 1.0 - 0.5 * r2 + (r2 * r2) * polynomial(r2, kCosTail);
+    // Estrin's scheme in x = r^2, whose products are less deep than Horner's.
+    const double x = r * r, x2 = x * x, x4 = x2 * x2;
+    const auto pair = [x](const double* c) { return c[0] + c[1] * x; };
+    const double sinTail = pair(kSinTail) + x2 * pair(kSinTail + 2) +
+                           x4 * (pair(kSinTail + 4) + x2 * pair(kSinTail + 6));
+    const double cosTail =
+        pair(kCosTail) + x2 * pair(kCosTail + 2) + x4 * (pair(kCosTail + 4) + x2 * kCosTail[6]);
+    const double s = r + r * (x * sinTail);
+    const double c = 1.0 - 0.5 * x + x2 * cosTail;
     const bool odd = (quadrant & 1) != 0;
     *sine = (1.0 - static_cast<double>(quadrant & 2)) * select(odd, c, s);
     *cosine = (1.0 - static_cast<double>((quadrant + 1) & 2)) * select(odd, s, c);
@@ -280,9 +275,12 @@ Complex gammaReflected(double a, double b) {
     if (isFar(a, b)) return {0.0, 0.0};
     double sinPiA, cosPiA;
     sinCosPi(a, &sinPiA, &cosPiA);
-    // e^(-2 pi |b|) - 1; from 40 on, e^-40 is below half an ulp of 1 and expm1 gives -1.
+    // e^(-2 pi |b|) - 1: expm1 only where exp would lose digits to the subtraction; from 40 on,
+    // e^-40 is below half an ulp of 1.
     const double twoPiB = 2.0 * kPi * std::fabs(b);
-    const double decay = twoPiB < 40.0 ? std::expm1(-twoPiB) : -1.0;
+    const double decay = twoPiB < 1.0    ? std::expm1(-twoPiB)
+                         : twoPiB < 40.0 ? std::exp(-twoPiB) - 1.0
+                                         : -1.0;
     Complex sine(sinPiA * (2.0 + decay), std::copysign(1.0, b) * cosPiA * -decay);
     // Next to a pole the sine is tiny: its power of two is put back at the end.
     int power2 = 0;
