@@ -39,8 +39,8 @@ constexpr double kLanczosLimit = kNumerator[kDegree];  // N / D at infinity: p0
 // From this size of either part on, the sum is p0 to within rounding, the exponent is formed in
 // scaled terms, and below it the polynomials and their squared moduli stay inside the range.
 constexpr double kFar = 0x1p56;
-// Up to this size of the exponent's real part, exp can neither overflow nor underflow, whatever
-// the factor it multiplies.
+// Up to this size of the exponent's real part, neither exp nor its product with the factors
+// met here (below 2^110 in modulus) can overflow or underflow.
 constexpr double kDirectExponent = 600.0;
 
 // The complex arithmetic is spelled out rather than left to std::complex's operators, which add
@@ -237,6 +237,9 @@ void sinCosPi(double x, double* sine, double* cosine) {
 // overflows to an infinity or underflows to zero on its own, and no infinity meets a zero.
 Complex expTimes(const Exponent& exponent, Complex factor, int power2) {
     double er = exponent.real.hi, ei = exponent.imag.hi;
+    // Only a part beyond about 1e300 makes the phase overflow; its digits were gone long
+    // before, and the modulus is then far outside the range.
+    if (!std::isfinite(ei)) ei = 0.0;
     factor = multiply({1.0 + exponent.real.lo, exponent.imag.lo}, factor);
     double sine, cosine;
     if (power2 == 0 && std::fabs(er) <= kDirectExponent) {
@@ -252,9 +255,6 @@ Complex expTimes(const Exponent& exponent, Complex factor, int power2) {
         power2 += er > 0 ? 4000 : -4000;
         er = 0.0;
     }
-    // Only a part beyond about 1e300 makes the phase overflow; its digits were gone long
-    // before, and the modulus is then far outside the range.
-    if (!std::isfinite(ei)) ei = 0.0;
     const double modulus = std::exp(er);
     sinCos(ei, &sine, &cosine);
     const Complex product = multiply({modulus * cosine, modulus * sine}, factor);
