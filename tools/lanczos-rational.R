@@ -37,3 +37,4 @@ for (x in z) {
 }
 
 cat(sprintf("%.17g", asNumeric(numerator)), sep = ",\n")
+cat("\n")

@@ -105,6 +105,18 @@ inline TwoDouble logOfNormal(double x) {
     return {log.hi, log.lo + power2 * kLn2Lo};
 }
 
+// x if pick, else y, without a branch: the quadrant of a phase is as good as random.
+inline double select(bool pick, double x, double y) {
+    std::uint64_t xBits, yBits;
+    std::memcpy(&xBits, &x, sizeof x);
+    std::memcpy(&yBits, &y, sizeof y);
+    const std::uint64_t mask = -static_cast<std::uint64_t>(pick);
+    const std::uint64_t bits = (xBits & mask) | (yBits & ~mask);
+    double result;
+    std::memcpy(&result, &bits, sizeof bits);
+    return result;
+}
+
 // ---- The approximation ---------------------------------------------------------------------
 
 inline bool isFar(double a, double b) { return std::fabs(a) >= kFar || std::fabs(b) >= kFar; }
@@ -175,20 +187,12 @@ constexpr double kCosTail[] = {
     1.0 / 24,        -1.0 / 720,         1.0 / 40320,         -1.0 / 3628800,
     1.0 / 479001600, -1.0 / 87178291200, 1.0 / 20922789888000};
 
-// x if pick, else y, without a branch: the quadrant of a phase is as good as random.
-double select(bool pick, double x, double y) {
-    std::uint64_t xBits, yBits;
-    std::memcpy(&xBits, &x, sizeof x);
-    std::memcpy(&yBits, &y, sizeof y);
-    const std::uint64_t mask = -static_cast<std::uint64_t>(pick);
-    const std::uint64_t bits = (xBits & mask) | (yBits & ~mask);
-    double result;
-    std::memcpy(&result, &bits, sizeof bits);
-    return result;
-}
+struct SinCos {
+    double sine, cosine;
+};
 
 // sin and cos of r + quadrant * pi / 2 for |r| <= pi / 4.
-void sinCosReduced(double r, long long quadrant, double* sine, double* cosine) {
+inline SinCos sinCosReduced(double r, long long quadrant) {
     // Estrin's scheme in x = r^2, whose products are less deep than Horner's.
     const double x = r * r, x2 = x * x, x4 = x2 * x2;
     const auto pair = [x](const double* c) { return c[0] + c[1] * x; };
@@ -199,36 +203,30 @@ void sinCosReduced(double r, long long quadrant, double* sine, double* cosine) {
     const double s = r + r * (x * sinTail);
     const double c = 1.0 - 0.5 * x + x2 * cosTail;
     const bool odd = (quadrant & 1) != 0;
-    *sine = (1.0 - static_cast<double>(quadrant & 2)) * select(odd, c, s);
-    *cosine = (1.0 - static_cast<double>((quadrant + 1) & 2)) * select(odd, s, c);
+    return {(1.0 - static_cast<double>(quadrant & 2)) * select(odd, c, s),
+            (1.0 - static_cast<double>((quadrant + 1) & 2)) * select(odd, s, c)};
 }
 
 // sin x and cos x. Up to 2^19 quarter turns, x - n pi / 2 takes one rounding, with pi / 2 in
 // two parts (the first of 33 bits, so that n times it is exact); beyond, the library's.
-void sinCos(double x, double* sine, double* cosine) {
+inline SinCos sinCos(double x) {
     constexpr double twoOverPi = 6.36619772367581382433e-01;
     constexpr double halfPiHi = 1.57079632673412561417e+00;
     constexpr double halfPiLo = 6.07710050650619224932e-11;
     const double quarterTurns = std::nearbyint(x * twoOverPi);
-    if (std::fabs(quarterTurns) > 0x1p19) {
-        *sine = std::sin(x);
-        *cosine = std::cos(x);
-        return;
-    }
+    if (std::fabs(quarterTurns) > 0x1p19) return {std::sin(x), std::cos(x)};
     const double r = (x - quarterTurns * halfPiHi) - quarterTurns * halfPiLo;
-    sinCosReduced(r, static_cast<long long>(quarterTurns), sine, cosine);
+    return sinCosReduced(r, static_cast<long long>(quarterTurns));
 }
 
 // sin(pi x) and cos(pi x) with x reduced exactly to [-1/4, 1/4] before it meets pi: the rounded
 // product pi * x would lose the digits that decide the value next to an integer.
-void sinCosPi(double x, double* sine, double* cosine) {
+inline SinCos sinCosPi(double x) {
     if (std::fabs(x) >= 0x1p52) {  // an integer
-        *sine = std::copysign(0.0, x);
-        *cosine = std::fmod(x, 2.0) == 0.0 ? 1.0 : -1.0;
-        return;
+        return {std::copysign(0.0, x), std::fmod(x, 2.0) == 0.0 ? 1.0 : -1.0};
     }
     const double halves = std::nearbyint(2.0 * x);
-    sinCosReduced(kPi * (x - 0.5 * halves), static_cast<long long>(halves), sine, cosine);
+    return sinCosReduced(kPi * (x - 0.5 * halves), static_cast<long long>(halves));
 }
 
 // exp(exponent) * factor * 2^power2. The low parts of the exponent enter as the factor 1 + lo,
@@ -241,11 +239,10 @@ Complex expTimes(const Exponent& exponent, Complex factor, int power2) {
     // before, and the modulus is then far outside the range.
     if (!std::isfinite(ei)) ei = 0.0;
     factor = multiply({1.0 + exponent.real.lo, exponent.imag.lo}, factor);
-    double sine, cosine;
     if (power2 == 0 && std::fabs(er) <= kDirectExponent) {
         const double modulus = std::exp(er);
-        sinCos(ei, &sine, &cosine);
-        return multiply({modulus * cosine, modulus * sine}, factor);
+        const SinCos phase = sinCos(ei);
+        return multiply({modulus * phase.cosine, modulus * phase.sine}, factor);
     }
     if (std::fabs(er) <= 3000.0) {
         const int split = static_cast<int>(std::nearbyint(er / kLn2Hi));
@@ -256,8 +253,8 @@ Complex expTimes(const Exponent& exponent, Complex factor, int power2) {
         er = 0.0;
     }
     const double modulus = std::exp(er);
-    sinCos(ei, &sine, &cosine);
-    const Complex product = multiply({modulus * cosine, modulus * sine}, factor);
+    const SinCos phase = sinCos(ei);
+    const Complex product = multiply({modulus * phase.cosine, modulus * phase.sine}, factor);
     return {std::ldexp(product.real(), power2), std::ldexp(product.imag(), power2)};
 }
 
@@ -273,15 +270,14 @@ Complex gammaReflected(double a, double b) {
     // Far out on this side Gamma underflows whatever sin(pi z) does: through e^(-pi |b| / 2)
     // for a large |b|, through |z|^(a - 1/2) for a large -a.
     if (isFar(a, b)) return {0.0, 0.0};
-    double sinPiA, cosPiA;
-    sinCosPi(a, &sinPiA, &cosPiA);
+    const SinCos piA = sinCosPi(a);
     // e^(-2 pi |b|) - 1: expm1 only where exp would lose digits to the subtraction; from 40 on,
     // e^-40 is below half an ulp of 1.
     const double twoPiB = 2.0 * kPi * std::fabs(b);
     const double decay = twoPiB < 1.0    ? std::expm1(-twoPiB)
                          : twoPiB < 40.0 ? std::exp(-twoPiB) - 1.0
                                          : -1.0;
-    Complex sine(sinPiA * (2.0 + decay), std::copysign(1.0, b) * cosPiA * -decay);
+    Complex sine(piA.sine * (2.0 + decay), std::copysign(1.0, b) * piA.cosine * -decay);
     // Next to a pole the sine is tiny: its power of two is put back at the end.
     int power2 = 0;
     const double largest = std::max(std::fabs(sine.real()), std::fabs(sine.imag()));
