@@ -117,6 +117,8 @@ void ConstrainedMinimizer::prepareWorkArrays() {
 }
 
 double ConstrainedMinimizer::minimize(DifferentiableFunction& objective) {
+    finalTask.clear();
+    converged = false;
     prepareWorkArrays();
     const int n = numParams;
     for (int i = 0; i < n; ++i) {
@@ -135,8 +137,6 @@ double ConstrainedMinimizer::minimize(DifferentiableFunction& objective) {
     int iterations = 0;
     int status = 0;
     bool evaluated = false;
-    finalTask.clear();
-    converged = false;
     for (;;) {
         setulb(n, memorySize, scaledParams, lowerBounds, upperBounds, boundTypes, &currentValue,
                gradient, convergenceFactor, &pgtol, workArea, intWorkArea, task.data(), printLevel,

@@ -40,7 +40,7 @@ constexpr double kLanczosLimit = kNumerator[kDegree];  // N / D at infinity: p0
 // scaled terms, and below it the polynomials and their squared moduli stay inside the range.
 constexpr double kFar = 0x1p56;
 // Up to this size of the exponent's real part, neither exp nor its product with the factors
-// met here (below 2^110 in modulus) can overflow or underflow.
+// met here (at most about 2^102 in modulus) can overflow or underflow.
 constexpr double kDirectExponent = 600.0;
 
 // The complex arithmetic is spelled out rather than left to std::complex's operators, which add
