@@ -18,7 +18,7 @@ test_that("the native cgamma is the one behind the entry point", {
   expect_identical(vapply(z, native$nativeGamma, complex(1)), cgamma(z))
 })
 
-# Gamma at 1921 points, computed at 256 bits and rounded once (tools/gamma-reference.R).
+# Gamma at a fixed set of points, computed at 256 bits and rounded once (tools/gamma-reference.R).
 reference <- readRDS(test_path("gamma-reference.rds"))
 
 test_that("cgamma agrees with a high-precision reference", {
