@@ -48,8 +48,9 @@ test_that("cgamma matches known values and special points", {
   expect_equal(Re(cgamma(100)), factorial(99), tolerance = 1e-12)
   zero <- cgamma(0)
   expect_true(is.nan(Re(zero)) && is.nan(Im(zero)))
-  expect_true(is.finite(Re(cgamma(-1))) && abs(cgamma(-1)) > 1e16)
-  expect_false(is.finite(Re(cgamma(150))))
+  pole <- cgamma(-1)
+  expect_true(is.nan(Re(pole)) && is.nan(Im(pole)))
+  expect_equal(Re(cgamma(150)), factorial(149), tolerance = 1e-12)
 })
 
 test_that("cgamma satisfies the recurrence and the reflection formula", {
