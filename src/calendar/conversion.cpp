@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "../interface/r_classes.h"
+
 namespace tandrel {
 
 namespace {
@@ -30,13 +32,16 @@ int julianDayOf(double rdays) {
 
 FinDate::FinDate(SEXP x) : jdn(0), month(1), day(1), year(1970), mdyValid(false) {
     if (!hasDateClass(x)) throw std::range_error("Invalid class in FinDate constr");
-    jdn = julianDayOf(Rcpp::as<double>(x));
+    jdn =
+        julianDayOf(detail::inRRegion([x](detail::RegionProtect&) { return Rcpp::as<double>(x); }));
 }
 
 FinDate::operator SEXP() const {
-    Rcpp::NumericVector value(1, static_cast<double>(jdn) - R_Offset);
-    value.attr("class") = "Date";
-    return value;
+    return detail::inRRegion([this](detail::RegionProtect& protect) {
+        SEXP value = protect(Rf_ScalarReal(static_cast<double>(jdn) - R_Offset));
+        detail::setClass(value, "Date");
+        return value;
+    });
 }
 
 }  // namespace tandrel

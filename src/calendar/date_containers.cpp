@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "../interface/r_classes.h"
+
 namespace tandrel {
 
 namespace {
@@ -35,11 +37,14 @@ CDateVector::CDateVector(Rcpp::NumericVector v) {
 }
 
 CDateVector::operator SEXP() const {
-    Rcpp::NumericVector days(dates_.size());
-    for (std::size_t i = 0; i < dates_.size(); ++i)
-        days[i] = static_cast<double>(dates_[i].getJDN()) - FinDate::R_Offset;
-    days.attr("class") = "Date";
-    return days;
+    return detail::inRRegion([this](detail::RegionProtect& protect) {
+        SEXP days = protect(Rf_allocVector(REALSXP, static_cast<R_xlen_t>(dates_.size())));
+        double* out = REAL(days);
+        for (std::size_t i = 0; i < dates_.size(); ++i)
+            out[i] = static_cast<double>(dates_[i].getJDN()) - FinDate::R_Offset;
+        detail::setClass(days, "Date");
+        return days;
+    });
 }
 
 CDatetimeVector::CDatetimeVector(Rcpp::NumericVector v) {
@@ -49,11 +54,14 @@ CDatetimeVector::CDatetimeVector(Rcpp::NumericVector v) {
 }
 
 CDatetimeVector::operator SEXP() const {
-    Rcpp::NumericVector seconds(instants_.size());
-    for (std::size_t i = 0; i < instants_.size(); ++i)
-        seconds[i] = instants_[i].getFractionalTimestamp();
-    seconds.attr("class") = Rcpp::CharacterVector(Rcpp::datetimeClass, Rcpp::datetimeClass + 2);
-    return seconds;
+    return detail::inRRegion([this](detail::RegionProtect& protect) {
+        SEXP seconds = protect(Rf_allocVector(REALSXP, static_cast<R_xlen_t>(instants_.size())));
+        double* out = REAL(seconds);
+        for (std::size_t i = 0; i < instants_.size(); ++i)
+            out[i] = instants_[i].getFractionalTimestamp();
+        detail::setDatetimeClass(seconds, protect);
+        return seconds;
+    });
 }
 
 }  // namespace tandrel

@@ -135,6 +135,18 @@ test_that("the containers refuse what they cannot hold", {
       "CDatetimeVector: index out of range: 1 (size 1)"
     )
   )
+  # A dim that does not describe the values, as unserialize() can hand it over, is refused
+  # before a single value is read.
+  corrupt <- function(dim) with_dim(matrix(as.numeric(1:4), 2), dim)
+  invalid_dim <- "CNumericMatrix: invalid dim attribute: "
+  cases <- c(cases, list(
+    list(
+      quote(native$numericMatrixRoundTrip(corrupt(c(1000L, 1000L)))),
+      paste0(invalid_dim, "dims [product 1000000] do not match the length of object [4]")
+    ),
+    list(quote(native$matrixRows(corrupt(c(2L, -2L)))), paste0(invalid_dim, "extent 2 is negative")),
+    list(quote(native$matrixElement(corrupt(c(NA, 2L)), 0L, 0L)), paste0(invalid_dim, "extent 1 is NA"))
+  ))
   for (case in cases) {
     expect_error(eval(case[[1]]), case[[2]], fixed = TRUE, class = "std::range_error")
   }

@@ -221,6 +221,16 @@ class FinDate {
     // Saturday after the third Friday of the date's month.
     FinDate spxDate() const;
 
+    // The business-day rolls above under a calendar's weekend and holidays
+    // (tandrel/business_calendar.h); modPrevBusDay: prevBusDay, unless that is in an earlier
+    // month, then nextBusDay, and a business day stays. With BusinessCalendar() they give the
+    // weekends-only results.
+    bool isBusDay(const BusinessCalendar& calendar) const;
+    FinDate prevBusDay(const BusinessCalendar& calendar) const;
+    FinDate nextBusDay(const BusinessCalendar& calendar) const;
+    FinDate modNextBusDay(const BusinessCalendar& calendar) const;
+    FinDate modPrevBusDay(const BusinessCalendar& calendar) const;
+
     // Days from date1 to date2 under the convention; negative when date2 comes first.
     static int diffDays(FinDate date1, FinDate date2, FinEnum::DayCountConvention dc);
     // Year fraction from date1 to date2 (date1 must come first), extraDays added to the count.
