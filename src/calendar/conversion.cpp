@@ -16,13 +16,14 @@ bool hasDateClass(SEXP x) {
            std::strcmp(CHAR(STRING_ELT(klass, 0)), "Date") == 0;
 }
 
-// The Julian day number of an R day count, refusing what no int day number can hold.
+// The Julian day number of an R day count, rounded down: on supported days that is the sum
+// with the offset truncated toward zero, and a fraction of a day before the first is refused.
 int julianDayOf(double rdays) {
     if (R_IsNA(rdays)) throw std::range_error("FinDate: the date is NA");
     if (std::isnan(rdays)) throw std::range_error("FinDate: the date is NaN");
     if (std::isinf(rdays)) throw std::range_error("FinDate: the date is infinite");
-    double jdn = std::trunc(rdays + FinDate::R_Offset);
-    if (jdn < INT_MIN || jdn > INT_MAX)
+    double jdn = std::floor(rdays + FinDate::R_Offset);
+    if (!FinDate::isSupportedJDN(jdn))
         throw std::range_error("FinDate: the date is outside the range of day numbers");
     return static_cast<int>(jdn);
 }

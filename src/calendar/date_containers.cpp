@@ -19,16 +19,13 @@ bool hasContainerSize(const Rcpp::NumericVector& v) { return v.size() > 0 && v.s
     throw std::range_error("CDateVector: element " + to_string(position + 1) + problem);
 }
 
-// The R day count of element `position` (0-based), truncated toward zero, if it names a day that
-// a FinDate can hold.
-int truncatedDayCount(double rdays, R_xlen_t position) {
+// The date of element `position` (0-based), its day count truncated toward zero.
+FinDate dateOfElement(double rdays, R_xlen_t position) {
     if (ISNAN(rdays)) rejectDayCount(position, " is NA");
-    // Compared before truncating, so that no value outside int reaches the cast.
-    const double lowest = static_cast<double>(INT_MIN);
-    const double highest = static_cast<double>(INT_MAX - FinDate::R_Offset);
-    if (!(rdays > lowest - 1.0 && rdays < highest + 1.0))
+    int jdn;
+    if (!FinDate::jdnOfRDays(rdays, jdn))
         rejectDayCount(position, " is outside the range of day numbers");
-    return static_cast<int>(rdays);  // truncates toward zero
+    return FinDate(jdn - FinDate::R_Offset);
 }
 
 }  // namespace
@@ -36,7 +33,7 @@ int truncatedDayCount(double rdays, R_xlen_t position) {
 CDateVector::CDateVector(Rcpp::NumericVector v) {
     if (!hasContainerSize(v)) throw std::range_error("CDateVector: invalid size");
     dates_.reserve(v.size());
-    for (R_xlen_t i = 0; i < v.size(); ++i) dates_.push_back(FinDate(truncatedDayCount(v[i], i)));
+    for (R_xlen_t i = 0; i < v.size(); ++i) dates_.push_back(dateOfElement(v[i], i));
 }
 
 CDateVector::operator SEXP() const {

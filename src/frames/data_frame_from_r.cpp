@@ -44,13 +44,9 @@ int rDayCount(double value, int row, const std::string& columnName) {
                                to_string(row + 1) + problem);
     };
     if (ISNAN(value)) reject(" is NA");
-    // The Julian day number, days plus the offset, must still fit in an int.
-    const double maxDays = static_cast<double>(INT_MAX) - FinDate::R_Offset;
-    const double days = std::trunc(value);
-    if (!(days >= static_cast<double>(INT_MIN) && days <= maxDays)) {
-        reject(" is outside the range of day numbers");
-    }
-    return static_cast<int>(days);
+    int jdn = 0;
+    if (!FinDate::jdnOfRDays(value, jdn)) reject(" is outside the range of day numbers");
+    return jdn - FinDate::R_Offset;
 }
 
 template <typename Date>

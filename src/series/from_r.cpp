@@ -25,18 +25,16 @@ const char* firstClass(SEXP x, RegionProtect& protect) {
 // zoo keeps factor data as its integer codes, with the levels beside them.
 bool isNumericData(SEXP x) { return Rf_isNumeric(x) && Rf_isNull(Rf_getAttrib(x, R_LevelsSymbol)); }
 
-// The whole day count of an R Date value, truncated toward zero; only days whose Julian day
-// number an int can hold are accepted.
+// The whole day count of an R Date value, truncated toward zero.
 int dateIndexDays(double value) {
     if (!std::isfinite(value)) {
         throw std::range_error("ZooSeries: NA or non-finite value in Date index");
     }
-    const double days = std::trunc(value);
-    if (days < static_cast<double>(INT_MIN) ||
-        days > static_cast<double>(INT_MAX - FinDate::R_Offset)) {
+    int jdn;
+    if (!FinDate::jdnOfRDays(value, jdn)) {
         throw std::range_error("ZooSeries: Date index value out of range");
     }
-    return static_cast<int>(days);
+    return jdn - FinDate::R_Offset;
 }
 
 // Integer storage wins over any class, so an integer-coded Date stays an int index.

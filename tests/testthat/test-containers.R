@@ -59,8 +59,9 @@ test_that("CDateVector refuses NA and day counts no date can hold", {
     list(days = -Inf, problem = paste0("element 1", out_of_range)),
     list(days = 2^31, problem = paste0("element 1", out_of_range)),
     list(days = -2^31 - 1, problem = paste0("element 1", out_of_range)),
-    # The largest day count whose Julian day number still fits in an int, plus one.
-    list(days = .Machine$integer.max - 2440587, problem = paste0("element 1", out_of_range))
+    # One day past either end of the supported days.
+    list(days = .Machine$integer.max - 2440587, problem = paste0("element 1", out_of_range)),
+    list(days = c(0, -2440589), problem = paste0("element 2", out_of_range))
   )
   for (case in cases) {
     expect_error(native$dateVectorRoundTrip(case$days), paste0("CDateVector: ", case$problem),
@@ -68,8 +69,8 @@ test_that("CDateVector refuses NA and day counts no date can hold", {
     )
   }
   expect_identical(
-    unclass(native$dateVectorRoundTrip(c(-2^31 - 0.5, .Machine$integer.max - 2440588))),
-    c(-2^31, .Machine$integer.max - 2440588)
+    unclass(native$dateVectorRoundTrip(c(-2440588.5, .Machine$integer.max - 2440588))),
+    c(-2440588, .Machine$integer.max - 2440588)
   )
 })
 

@@ -301,6 +301,8 @@ test_that("DataFrame refuses what it cannot read", {
          "DataFrame constr: Date column 'd' row 1 is outside the range of day numbers"),
     list(data.frame(d = structure(c(0, 2^31), class = "Date")),
          "DataFrame constr: Date column 'd' row 2 is outside the range of day numbers"),
+    list(data.frame(d = structure(c(0, 0, -2440589), class = "Date")),
+         "DataFrame constr: Date column 'd' row 3 is outside the range of day numbers"),
     # Matrix columns, wherever they stand, instead of being cut to their first column.
     list(within(data.frame(a = 1:3), m <- matrix(1:6, 3)),
          "DataFrame constr: column 'm' has dim 3 x 2; a column must be a vector"),

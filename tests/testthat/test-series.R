@@ -302,6 +302,8 @@ test_that("R objects that are not numeric zoo series are refused", {
          message = "ZooSeries: NA or non-finite value in Date index"),
     list(x = structure(1, index = structure(3e9, class = "Date"), class = "zoo"),
          message = "ZooSeries: Date index value out of range"),
+    list(x = structure(c(1, 2), index = structure(c(0, -2440589), class = "Date"), class = "zoo"),
+         message = "ZooSeries: Date index value out of range"),
     list(x = structure(c(1, 2, 3), index = c(1, 2), class = "zoo"),
          message = "ZooSeries: index and data differ in number of rows"),
     list(x = structure(matrix(1:4, 2), index = 1:3, class = "zoo"),
