@@ -18,6 +18,8 @@ const ApiTable table = {
 #define TANDREL_API_METHOD(slot, R, Class, name, params, args, qualifiers) \
     {&Export<R(Class::*) params qualifiers>::call<&Class::name>},
 #define TANDREL_API_CONSTRUCTOR(slot, Class, Name, params, args) {&Construct<Class params>::call},
+#define TANDREL_API_MEMBER_CONSTRUCTOR(slot, Class, Name, params, args) \
+    {&Construct<Class params>::call},
 #define TANDREL_API_CONVERSION(slot, Class) \
     {&Export<SEXP (Class::*)() const>::call<&Class::operator SEXP>},
 #define TANDREL_API_SWITCH(slot, Type, variable) &variable,

@@ -18,12 +18,32 @@ test_that("a standard exception of an unlisted type keeps its text", {
   expect_identical(conditionMessage(carried), "an unlisted error")
 })
 
+# Every .Call of the package's R functions, as routine name and the number of arguments it passes.
+calls_in_namespace <- function() {
+  found <- list()
+  walk <- function(e) {
+    if (is.call(e)) {
+      if (identical(e[[1]], quote(.Call)) && is.character(e[[2]])) {
+        passed <- as.list(e)[-(1:2)]
+        found[[length(found) + 1]] <<- list(name = e[[2]],
+                                            count = sum(names2(passed) != "PACKAGE"))
+      }
+      for (part in as.list(e)) if (!missing(part)) walk(part)
+    }
+  }
+  names2 <- function(x) if (is.null(names(x))) rep("", length(x)) else names(x)
+  ns <- asNamespace("tandrel")
+  for (name in ls(ns, all.names = TRUE)) {
+    f <- get(name, envir = ns)
+    if (is.function(f)) walk(body(f))
+  }
+  unique(vapply(found, function(call) paste0(call$name, "/", call$count), ""))
+}
+
 test_that("the entry points are registered with their argument counts and found by name", {
   routines <- getDLLRegisteredRoutines("tandrel")$.Call
-  expect_identical(
-    vapply(routines, `[[`, integer(1), "numParameters"),
-    c(testHello = 0L, cgamma_ = 1L, fft1d = 2L, fft2d = 2L)
-  )
+  registered <- vapply(routines, `[[`, integer(1), "numParameters")
+  expect_setequal(paste0(names(registered), "/", registered), calls_in_namespace())
   expect_equal(.Call("cgamma_", c(1, 3), PACKAGE = "tandrel"), c(1 + 0i, 2 + 0i))
   expect_error(
     .Call("cgamma_", PACKAGE = "tandrel"),
@@ -45,5 +65,6 @@ test_that("the shared object exports only what R looks up", {
   # The standard library's templates keep the default visibility its headers give them: their
   # mangled names start with the std or __gnu_cxx namespace (after a local or special prefix).
   from_std <- grepl("^_Z[ZTISVG]*N?K?(St|9__gnu_cxx)", symbols)
-  expect_setequal(symbols[!from_std], c("R_init_tandrel", "testHello", "cgamma_", "fft1d", "fft2d"))
+  routines <- names(getDLLRegisteredRoutines("tandrel")$.Call)
+  expect_setequal(symbols[!from_std], c("R_init_tandrel", routines))
 })

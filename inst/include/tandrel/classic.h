@@ -117,7 +117,8 @@ class RcppVector {
     explicit RcppVector(int n) : values_(checkedSize(n)) {}
     explicit RcppVector(const std::vector<T>& values) : values_(values) {}
     // A copy of an R vector, coerced to T by Rcpp (Rcpp::not_compatible when it cannot be).
-    explicit RcppVector(SEXP x) : values_(Rcpp::as<std::vector<T> >(checkedLength(x))) {}
+    // Defined for double and int.
+    explicit RcppVector(SEXP x);
 
     int size() const { return static_cast<int>(values_.size()); }
 
@@ -132,11 +133,6 @@ class RcppVector {
         return static_cast<std::size_t>(n);
     }
 
-    static SEXP checkedLength(SEXP x) {
-        if (Rf_xlength(x) > R_LEN_T_MAX) throw std::range_error("RcppVector: invalid size");
-        return x;
-    }
-
     std::size_t checkedIndex(int i) const {
         if (i < 0 || i >= size())
             throw std::range_error("RcppVector: subscript out of range: " + tandrel::to_string(i));
@@ -146,34 +142,38 @@ class RcppVector {
     std::vector<T> values_;
 };
 
+namespace tandrel {
+namespace detail {
+
+// The new R values that Rcpp::wrap gives for the classic types.
+SEXP classicToR(const RcppDate& date);
+SEXP classicToR(const RcppDatetime& datetime);
+SEXP classicToR(const RcppVector<double>& vector);
+SEXP classicToR(const RcppVector<int>& vector);
+
+}  // namespace detail
+}  // namespace tandrel
+
 namespace Rcpp {
 
 template <>
 inline SEXP wrap(const RcppDate& date) {
-    NumericVector value(1);
-    value[0] = static_cast<double>(date.getJDN()) - RcppDate::R_Offset;
-    value.attr("class") = "Date";
-    return value;
+    return tandrel::detail::classicToR(date);
 }
 
 template <>
 inline SEXP wrap(const RcppDatetime& datetime) {
-    NumericVector value(1);
-    value[0] = datetime.getFractionalTimestamp();
-    value.attr("class") = CharacterVector(datetimeClass, datetimeClass + 2);
-    return value;
+    return tandrel::detail::classicToR(datetime);
 }
 
 template <>
 inline SEXP wrap(const RcppVector<double>& vector) {
-    const std::vector<double>& values = vector.stlVector();
-    return NumericVector(values.begin(), values.end());
+    return tandrel::detail::classicToR(vector);
 }
 
 template <>
 inline SEXP wrap(const RcppVector<int>& vector) {
-    const std::vector<int>& values = vector.stlVector();
-    return IntegerVector(values.begin(), values.end());
+    return tandrel::detail::classicToR(vector);
 }
 
 }  // namespace Rcpp

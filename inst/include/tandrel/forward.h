@@ -17,6 +17,7 @@ class RcppVector;
 
 namespace tandrel {
 class FinDate;
+class BusinessCalendar;
 struct MonthDayYear;
 enum SerialType : int;
 namespace FinEnum {

@@ -13,6 +13,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <type_traits>
 #include <utility>
 
@@ -194,10 +195,11 @@ Bound<R (C::*)(P...) const> bind(const ApiEntry<R (C::*)(P...) const>& entry, co
 template <typename T>
 class Built {
   public:
+    // The arguments come as a tuple of references so that a constructor without parameters
+    // takes the same path.
     template <typename... P, typename... A>
-    Built(const ApiEntry<T(P...)>& entry, A&&... args) {
-        ApiFault fault;
-        if (entry.call(&fault, &storage_, std::forward<P>(args)...) != 0) rethrowFault(fault);
+    Built(const ApiEntry<T(P...)>& entry, std::tuple<A...> args) {
+        build(entry, args, std::index_sequence_for<A...>());
     }
     Built(const Built&) = delete;
     Built& operator=(const Built&) = delete;
@@ -207,6 +209,13 @@ class Built {
     operator T&&() { return std::move(get()); }
 
   private:
+    template <typename... P, typename Arguments, std::size_t... I>
+    void build(const ApiEntry<T(P...)>& entry, Arguments& args, std::index_sequence<I...>) {
+        ApiFault fault;
+        if (entry.call(&fault, &storage_, std::forward<P>(std::get<I>(args))...) != 0)
+            rethrowFault(fault);
+    }
+
     typename std::aligned_storage<sizeof(T), alignof(T)>::type storage_;
 };
 
@@ -283,7 +292,6 @@ constexpr bool isMatrixData() {
 
 // ---- Every entry of the list, defined as a call through the table --------------------------
 
-#define TANDREL_API_ARGS(...) __VA_ARGS__
 #define TANDREL_API_FUNCTION(slot, R, name, params, args)                    \
     inline auto name params -> R {                                             \
         return ::tandrel::detail::bind(::tandrel::detail::api().slot) args; \
@@ -295,7 +303,10 @@ constexpr bool isMatrixData() {
 #define TANDREL_API_CONSTRUCTOR(slot, Class, Name, params, args)               \
     inline Class::Name params                                                  \
         : Name(::tandrel::detail::Built<Class>(::tandrel::detail::api().slot, \
-                                               TANDREL_API_ARGS args)) {}
+                                               std::forward_as_tuple args)) {}
+#define TANDREL_API_MEMBER_CONSTRUCTOR(slot, Class, Name, params, args) \
+    template <>                                                         \
+    TANDREL_API_CONSTRUCTOR(slot, Class, Name, params, args)
 #define TANDREL_API_CONVERSION(slot, Class)                                      \
     inline Class::operator SEXP() const {                                        \
         return ::tandrel::detail::bind(::tandrel::detail::api().slot, this)(); \
@@ -303,7 +314,6 @@ constexpr bool isMatrixData() {
 #define TANDREL_API_SWITCH(slot, Type, variable)
 #define TANDREL_API_HOOK(slot, Signature, target)
 #include <tandrel/api/entries.h>
-#undef TANDREL_API_ARGS
 
 // ---- The entries whose client side is more than a call (TANDREL_API_HOOK) ------------------
 

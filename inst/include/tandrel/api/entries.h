@@ -10,8 +10,11 @@
 //       a free function or a static member function
 //   TANDREL_API_METHOD(slot, Return, Class, name, (parameters), (arguments), const or nothing)
 //   TANDREL_API_CONSTRUCTOR(slot, Class, class name, (parameters), (arguments))
-//       at least one parameter; the class must be move constructible, or take a
-//       detail::Built<Class>&& in a constructor of its own (see FrameColumn)
+//       the class must be move constructible, or take a detail::Built<Class>&& in a
+//       constructor of its own (see FrameColumn)
+//   TANDREL_API_MEMBER_CONSTRUCTOR(slot, Class, class name, (parameters), (arguments))
+//       the same for a constructor that the library defines for one instance of a class
+//       template (Class is that instance)
 //   TANDREL_API_CONVERSION(slot, Class)  an `operator SEXP() const`
 //   TANDREL_API_SWITCH(slot, Type, variable)  a process-wide switch: the table holds its address
 //   TANDREL_API_HOOK(slot, Signature, library function)  anything else (noexcept or
@@ -333,9 +336,81 @@ TANDREL_API_HOOK(validatorIsRegular,
 TANDREL_API_HOOK(validatorCompare, bool(int indexType, const void* index, int a, int b),
                  &tandrel::detail::validatorCompare)
 
+
+// ---- Since version 2 ----------------------------------------------------------------------
+TANDREL_API_FUNCTION(classicDateToR, SEXP, tandrel::detail::classicToR, (const RcppDate& date),
+                     (date))
+TANDREL_API_FUNCTION(classicDatetimeToR, SEXP, tandrel::detail::classicToR,
+                     (const RcppDatetime& datetime), (datetime))
+TANDREL_API_FUNCTION(classicDoublesToR, SEXP, tandrel::detail::classicToR,
+                     (const RcppVector<double>& vector), (vector))
+TANDREL_API_FUNCTION(classicIntsToR, SEXP, tandrel::detail::classicToR,
+                     (const RcppVector<int>& vector), (vector))
+TANDREL_API_MEMBER_CONSTRUCTOR(rcppDoublesFromR, RcppVector<double>, RcppVector, (SEXP x), (x))
+TANDREL_API_MEMBER_CONSTRUCTOR(rcppIntsFromR, RcppVector<int>, RcppVector, (SEXP x), (x))
+
+TANDREL_API_FUNCTION(finDateJdnOfRDays, bool, tandrel::FinDate::jdnOfRDays,
+                     (double rdays, int& jdn), (rdays, jdn))
+TANDREL_API_METHOD(finDateModPrevBusDay, FinDate, tandrel::FinDate, modPrevBusDay, (), (), const)
+TANDREL_API_FUNCTION(fromSerialNumber, FinDate, tandrel::fromSerialNumber,
+                     (double serial, SerialType type), (serial, type))
+
+TANDREL_API_METHOD(finDateIsBusDayIn, bool, tandrel::FinDate, isBusDay,
+                   (const BusinessCalendar& calendar), (calendar), const)
+TANDREL_API_METHOD(finDatePrevBusDayIn, FinDate, tandrel::FinDate, prevBusDay,
+                   (const BusinessCalendar& calendar), (calendar), const)
+TANDREL_API_METHOD(finDateNextBusDayIn, FinDate, tandrel::FinDate, nextBusDay,
+                   (const BusinessCalendar& calendar), (calendar), const)
+TANDREL_API_METHOD(finDateModNextBusDayIn, FinDate, tandrel::FinDate, modNextBusDay,
+                   (const BusinessCalendar& calendar), (calendar), const)
+TANDREL_API_METHOD(finDateModPrevBusDayIn, FinDate, tandrel::FinDate, modPrevBusDay,
+                   (const BusinessCalendar& calendar), (calendar), const)
+
+TANDREL_API_FUNCTION(businessCalendarBuiltInNames, std::vector<std::string>,
+                     tandrel::BusinessCalendar::builtInNames, (), ())
+TANDREL_API_CONSTRUCTOR(businessCalendarWeekendsOnly, tandrel::BusinessCalendar,
+                        BusinessCalendar, (), ())
+TANDREL_API_CONSTRUCTOR(businessCalendarBuiltIn, tandrel::BusinessCalendar, BusinessCalendar,
+                        (const std::string& name), (name))
+TANDREL_API_CONSTRUCTOR(businessCalendarOf, tandrel::BusinessCalendar, BusinessCalendar,
+                        (const std::vector<std::string>& names,
+                         const std::vector<FinDate>& added, const std::vector<FinDate>& removed,
+                         unsigned weekend),
+                        (names, added, removed, weekend))
+TANDREL_API_FUNCTION(businessCalendarFromR, BusinessCalendar, tandrel::BusinessCalendar::fromR,
+                     (SEXP name, SEXP holidays, SEXP weekend, SEXP remove),
+                     (name, holidays, weekend, remove))
+TANDREL_API_FUNCTION(businessCalendarJoint, BusinessCalendar, tandrel::BusinessCalendar::joint,
+                     (const BusinessCalendar& a, const BusinessCalendar& b), (a, b))
+TANDREL_API_METHOD(businessCalendarIsBusDay, bool, tandrel::BusinessCalendar, isBusDay,
+                   (const FinDate& date), (date), const)
+TANDREL_API_METHOD(businessCalendarIsHoliday, bool, tandrel::BusinessCalendar, isHoliday,
+                   (const FinDate& date), (date), const)
+TANDREL_API_METHOD(businessCalendarNextBusDay, FinDate, tandrel::BusinessCalendar, nextBusDay,
+                   (const FinDate& date), (date), const)
+TANDREL_API_METHOD(businessCalendarPrevBusDay, FinDate, tandrel::BusinessCalendar, prevBusDay,
+                   (const FinDate& date), (date), const)
+TANDREL_API_METHOD(businessCalendarFollowing, FinDate, tandrel::BusinessCalendar, following,
+                   (const FinDate& date), (date), const)
+TANDREL_API_METHOD(businessCalendarPreceding, FinDate, tandrel::BusinessCalendar, preceding,
+                   (const FinDate& date), (date), const)
+TANDREL_API_METHOD(businessCalendarModifiedFollowing, FinDate, tandrel::BusinessCalendar,
+                   modifiedFollowing, (const FinDate& date), (date), const)
+TANDREL_API_METHOD(businessCalendarModifiedPreceding, FinDate, tandrel::BusinessCalendar,
+                   modifiedPreceding, (const FinDate& date), (date), const)
+TANDREL_API_METHOD(businessCalendarAddBusDays, FinDate, tandrel::BusinessCalendar, addBusDays,
+                   (const FinDate& date, int n), (date, n), const)
+TANDREL_API_METHOD(businessCalendarBusinessDaysBetween, int, tandrel::BusinessCalendar,
+                   businessDaysBetween, (const FinDate& from, const FinDate& to), (from, to),
+                   const)
+TANDREL_API_METHOD(businessCalendarHolidays, std::vector<FinDate>, tandrel::BusinessCalendar,
+                   holidays, (const FinDate& from, const FinDate& to, bool weekends),
+                   (from, to, weekends), const)
+
 #undef TANDREL_API_FUNCTION
 #undef TANDREL_API_METHOD
 #undef TANDREL_API_CONSTRUCTOR
+#undef TANDREL_API_MEMBER_CONSTRUCTOR
 #undef TANDREL_API_CONVERSION
 #undef TANDREL_API_SWITCH
 #undef TANDREL_API_HOOK

@@ -16,7 +16,7 @@
 
 // Raised by one whenever entries are appended to tandrel/api/entries.h. A client built against
 // version N works with any library whose table has version N or later.
-#define TANDREL_API_VERSION 1
+#define TANDREL_API_VERSION 2
 
 // The name under which the library registers the getter of its table.
 #define TANDREL_API_GETTER "native_api"
@@ -68,6 +68,8 @@ struct ApiTable {
 #define TANDREL_API_METHOD(slot, R, Class, name, params, args, qualifiers) \
     ApiEntry<R(Class::*) params qualifiers> slot;
 #define TANDREL_API_CONSTRUCTOR(slot, Class, Name, params, args) ApiEntry<Class params> slot;
+#define TANDREL_API_MEMBER_CONSTRUCTOR(slot, Class, Name, params, args) \
+    ApiEntry<Class params> slot;
 #define TANDREL_API_CONVERSION(slot, Class) ApiEntry<SEXP (Class::*)() const> slot;
 #define TANDREL_API_SWITCH(slot, Type, variable) Type* slot;
 #define TANDREL_API_HOOK(slot, Signature, target) ApiEntry<Signature> slot;
