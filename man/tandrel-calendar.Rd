@@ -2,15 +2,19 @@
 \alias{tandrel-calendar}
 \alias{FinDate}
 \alias{FinEnum}
-\alias{serialNumber}
-\title{The financial calendar for C++ code: FinDate and FinEnum}
+\alias{BusinessCalendar}
+\title{The financial calendar for C++ code: FinDate, BusinessCalendar and FinEnum}
 \description{
   Header \file{tandrel/calendar.h} (included by \file{tandrel.h}), namespace
   \code{tandrel}. \code{FinDate} is a date held as its Julian day number
   (1970-01-01 is 2440588) with a cache of month, day and year; it compares,
-  adds and subtracts by the day number. Business days are Monday to Friday;
-  there is no holiday calendar. \code{FinEnum} holds the fixed-income
-  conventions with their display strings.
+  adds and subtracts by the day number. Its own business days are Monday to
+  Friday; \code{BusinessCalendar} (header
+  \file{tandrel/business_calendar.h}) adds a weekend and holidays.
+  \code{FinEnum} holds the fixed-income conventions with their display
+  strings. Every date is a Julian day number from \code{FinDate::MinJDN}
+  (0, 24 November 4714 BC) to \code{FinDate::MaxJDN} (\code{INT_MAX}, 3 June
+  5874898); nothing makes a date outside them.
 }
 \section{FinDate}{
   \describe{
@@ -27,9 +31,15 @@
       (\code{"Sun"}, \dots), \code{isLeapYear()}, and the static
       \code{isLeapYear(year)}, \code{daysInMonth(month, year)} (month first),
       \code{mdy2jdn(month, day, year)}, \code{jdn2mdy(jdn)} (a
-      \code{MonthDayYear}).}
+      \code{MonthDayYear}), \code{isSupportedJDN(jdn)} and
+      \code{jdnOfRDays(rdays, jdn)} (the day number of an R day count
+      truncated toward zero; \code{false} for NA, NaN, infinite or
+      unsupported counts).}
     \item{Rules}{\code{isBusDay()}, \code{nextBusDay()}, \code{prevBusDay()},
       \code{modNextBusDay()} (modified following, always moving off the date),
+      \code{modPrevBusDay()} (modified preceding; a business day stays), each
+      also with a \code{BusinessCalendar} argument for its weekend and
+      holidays,
       \code{nextWeekday(weekday)} (strictly after the date),
       \code{nthWeekday(n, weekday)} of the date's month,
       \code{addMonths(months, endOfMonth)} (the day clipped to the target
@@ -52,13 +62,34 @@
       30th. One variable per process (see \link{tandrel-client}).}
   }
 }
+\section{BusinessCalendar}{
+  \describe{
+    \item{Construction}{\code{BusinessCalendar()} (Saturday and Sunday, no
+      holidays); \code{BusinessCalendar(name)} for a built-in calendar of
+      \code{builtInNames()}: "WeekendsOnly", "TARGET" (1999 to 2199),
+      "UnitedStates" (1971 to 2199), "UnitedKingdom" (1978 to 2199);
+      \code{BusinessCalendar(names, added, removed, weekend)} the joint
+      calendar of built-in ones with dates added and removed, the weekend a
+      bit set of weekdays (\code{BusinessCalendar::SaturdaySunday});
+      \code{BusinessCalendar::fromR(name, holidays, weekend, remove)} from R
+      values; \code{BusinessCalendar::joint(a, b)}.}
+    \item{Days}{\code{isBusDay(date)}, \code{isHoliday(date)},
+      \code{nextBusDay(date)}, \code{prevBusDay(date)} (strictly after or
+      before), \code{following}, \code{preceding},
+      \code{modifiedFollowing}, \code{modifiedPreceding},
+      \code{addBusDays(date, n)}, \code{businessDaysBetween(from, to)},
+      \code{holidays(from, to, weekends)}; \code{weekend()},
+      \code{firstYear()}, \code{lastYear()}, \code{covers(date)}.}
+  }
+}
 \section{Serial numbers}{
   \code{serialNumber(date, type)} for a \code{FinDate}, an \code{RcppDate}
   or an \code{RcppDatetime}, with \code{SerialType} one of \code{RSerial}
   (R's day count; the POSIXct seconds for a datetime), \code{Excel1900},
   \code{Excel1904} (a datetime keeps its time of day as a fraction),
   \code{Excel1900Days}, \code{IsdaCds}, \code{JulianDay} (whole days).
-  \code{NoSerial} is refused.
+  \code{NoSerial} is refused. \code{fromSerialNumber(serial, type)} is the
+  date of the day a serial number falls in.
 }
 \section{FinEnum}{
   Each enumeration \code{E} has its values \code{0} to \code{n - 1} in the
@@ -100,7 +131,8 @@
       first class is not "Date"); "FinDate: the date is NA",
       "FinDate: the date is NaN", "FinDate: the date is infinite",
       "FinDate: the date is outside the range of day numbers";
-      "FinDate: day count out of range" (a date moved past the int range);
+      "FinDate: day count out of range" (a date moved or built outside the
+      supported days);
       "Invalid month/year in daysInMonth";
       "nextWeekday: invalid weekday: N", "nthWeekday: invalid weekday: N";
       "Error: date1 >= date2 in yearfrac"; "weekday out of range" (writing a
@@ -109,6 +141,13 @@
     \item{FinEnum}{"Invalid value in E_str" and "Invalid string in E_for",
       with \code{E} the enumeration's name.}
     \item{serialNumber}{"Invalid serial number type".}
+    \item{BusinessCalendar}{"BusinessCalendar: unknown calendar \"NAME\";
+      the built-in calendars are WeekendsOnly, TARGET, UnitedStates,
+      UnitedKingdom", "BusinessCalendar: a weekend of seven days leaves no
+      business day", "BusinessCalendar: invalid weekend",
+      "BusinessCalendar: DATE is outside the years FIRST to LAST that the
+      calendar is defined for", and for \code{fromR} a text naming the
+      argument and the element.}
   }
 }
 \seealso{

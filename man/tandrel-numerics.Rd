@@ -44,7 +44,13 @@
   machine epsilon), \code{gradientTolerance} (0), \code{traceLevel} (3),
   \code{maxIterations} (100), \code{reportInterval} (10),
   \code{paramScale}, \code{scaledParams}, \code{workArea},
-  \code{intWorkArea}, \code{boundTypes}, \code{memorySize} (5). Trace
+  \code{intWorkArea}, \code{boundTypes}, \code{memorySize} (5), and after a
+  run \code{finalTask}, the engine's text for how it ended
+  (\code{"CONVERGENCE: ..."}, \code{"WARNING: ..."}, \code{"ERROR: ..."},
+  \code{"ABNORMAL_TERMINATION_IN_LNSRCH"}, or \code{"NEW_X"} when
+  \code{maxIterations} stopped it), and \code{converged}, whether that text
+  reports convergence (empty and \code{false} before a run and after one
+  that an exception cut short). Trace
   level 0 prints only how the run ended, 1 adds "iter" lines every
   \code{reportInterval} iterations, 2 to 6 the engine's own trace from one
   final line to every iteration with x and g. Instances are not copyable.
@@ -71,8 +77,12 @@
   "ConstrainedMinimizer: numParams differs from its construction value",
   "ConstrainedMinimizer: memorySize must be positive",
   "ConstrainedMinimizer: memorySize is too large",
-  "Non-finite func. value in L-BFGS-B",
+  "Non-finite func. value in L-BFGS-B", "ConstrainedMinimizer: " followed by
+  the engine's task text (the run ended before the objective was evaluated:
+  a non-finite start or \code{convergenceFactor}),
   "RootFinder1D:zeroin: xlo must be less than xhi",
+  "RootFinder1D::zeroin: bracket ends must be finite",
+  "RootFinder1D::zeroin: f(x = X) is NaN" (a NaN inside the search),
   "RootFinder1D::zeroin: roots not bracketed:" followed by the function's
   values at both ends, "RootFinder1D::zeroin: no convergence after N
   iterations", "fft2d: the array has no rows", "fft2d: rows of unequal
