@@ -3,27 +3,36 @@
 // their bounds.
 #include <algorithm>
 #include <cfloat>
-#include <functional>
 #include <limits>
-#include <utility>
 
 #include "engine.h"
+#include "vector_kernels.h"
 
 namespace tandrel {
 namespace detail {
 namespace lbfgsb {
 
-int cauchyPoint(const Box& box, const double* x, const double* g, const LimitedMemory& memory,
-                double* xcp, std::vector<double>& c, int* status) {
+CauchyPoint cauchyPoint(const Box& box, const double* x, const double* g,
+                        const LimitedMemory& memory, const WorkArea& work) {
     const int n = box.n, k = memory.size(), w = 2 * k;
     const double theta = memory.theta();
     const double infinity = std::numeric_limits<double>::infinity();
+    double* d = work.direction;
+    double* breakpoint = work.iterate;  // by variable
+    int* heap = work.index;             // the variables with a breakpoint ahead
+    int* status = work.status;
+    double* xcp = work.xcp;
+    // p = W'd, c = W'(xcp - x); f1, f2 are the model's slope and curvature along the segment.
+    double* p = work.vector1;
+    double* c = work.vector2;
+    double* wb = work.vector3;
+    double* mv = work.vector4;
 
-    std::vector<double> d(n, 0.0);
-    std::vector<std::pair<double, int>> breakpoints;
-    int moving = 0;
+    int breakpoints = 0, moving = 0;
+    double f1 = 0.0;
     for (int i = 0; i < n; ++i) {
         xcp[i] = x[i];
+        d[i] = 0.0;
         if (box.codes[i] == BothBounds && box.lower[i] == box.upper[i]) {
             status[i] = Fixed;
             continue;
@@ -37,37 +46,42 @@ int cauchyPoint(const Box& box, const double* x, const double* g, const LimitedM
         }
         status[i] = Free;
         d[i] = -g[i];
+        f1 -= d[i] * d[i];
         if (d[i] != 0.0) ++moving;
-        if (t < infinity) breakpoints.emplace_back(t, i);
+        if (t < infinity) {
+            breakpoint[i] = t;
+            heap[breakpoints++] = i;
+        }
     }
 
-    // p = W'd, c = W'(xcp - x); f1, f2 are the model's slope and curvature along the segment.
-    c.assign(w, 0.0);
-    std::vector<double> p(w, 0.0), wb(w), mv(w);
-    for (int i = 0; i < n; ++i) {
-        if (d[i] == 0.0) continue;
-        memory.rowOfW(i, wb.data());
-        for (int a = 0; a < w; ++a) p[a] += wb[a] * d[i];
+    std::fill(c, c + w, 0.0);
+    if (f1 >= 0.0) {  // projected gradient is zero: x is its own Cauchy point
+        std::fill(p, p + w, 0.0);
+        return {0, 0.0, p, c};
     }
-    double f1 = 0.0;
-    for (int i = 0; i < n; ++i) f1 -= d[i] * d[i];
-    if (f1 >= 0.0) return 0;  // projected gradient is zero: x is its own Cauchy point
-    memory.applyMiddle(p.data(), mv.data());
-    double f2 = -theta * f1 - dot(w, p.data(), mv.data());
+    for (int j = 0; j < k; ++j) {
+        pairDots(n, Contiguous{}, memory.y(j), memory.s(j), d, p[j], p[k + j]);
+        p[k + j] *= theta;
+    }
+    memory.applyMiddle(p, mv);
+    double f2 = -theta * f1 - dot(w, p, mv);
     const double f2floor = DBL_EPSILON * f2;
     double dtMin = -f1 / f2;
     double tOld = 0.0;
     int segments = 1;
 
-    const auto later = std::greater<std::pair<double, int>>();
-    std::make_heap(breakpoints.begin(), breakpoints.end(), later);
-    while (!breakpoints.empty()) {
-        const double t = breakpoints.front().first;
-        const int b = breakpoints.front().second;
+    // Earliest breakpoint first; ties go to the lower index.
+    const auto later = [breakpoint](int a, int b) {
+        return breakpoint[a] > breakpoint[b] || (breakpoint[a] == breakpoint[b] && a > b);
+    };
+    std::make_heap(heap, heap + breakpoints, later);
+    while (breakpoints > 0) {
+        const int b = heap[0];
+        const double t = breakpoint[b];
         const double dt = t - tOld;
         if (dtMin < dt) break;
-        std::pop_heap(breakpoints.begin(), breakpoints.end(), later);
-        breakpoints.pop_back();
+        std::pop_heap(heap, heap + breakpoints, later);
+        --breakpoints;
 
         // Fix variable b at its bound and move on to the next segment.
         const double gb = g[b];
@@ -75,11 +89,10 @@ int cauchyPoint(const Box& box, const double* x, const double* g, const LimitedM
         status[b] = d[b] > 0.0 ? AtUpper : AtLower;
         const double zb = xcp[b] - x[b];
         for (int a = 0; a < w; ++a) c[a] += dt * p[a];
-        memory.rowOfW(b, wb.data());
-        memory.applyMiddle(wb.data(), mv.data());
-        f1 += dt * f2 + gb * gb + theta * gb * zb - gb * dot(w, mv.data(), c.data());
-        f2 -= theta * gb * gb + 2.0 * gb * dot(w, mv.data(), p.data()) +
-              gb * gb * dot(w, mv.data(), wb.data());
+        memory.rowOfW(b, wb);
+        memory.applyMiddle(wb, mv);
+        f1 += dt * f2 + gb * gb + theta * gb * zb - gb * dot(w, mv, c);
+        f2 -= theta * gb * gb + 2.0 * gb * dot(w, mv, p) + gb * gb * dot(w, mv, wb);
         f2 = std::max(f2, f2floor);
         for (int a = 0; a < w; ++a) p[a] += gb * wb[a];
         d[b] = 0.0;
@@ -97,7 +110,7 @@ int cauchyPoint(const Box& box, const double* x, const double* g, const LimitedM
     for (int i = 0; i < n; ++i)
         if (d[i] != 0.0) xcp[i] = box.project(i, x[i] + tOld * d[i]);
     for (int a = 0; a < w; ++a) c[a] += dtMin * p[a];
-    return segments;
+    return {segments, tOld, p, c};
 }
 
 }  // namespace lbfgsb

@@ -1,10 +1,13 @@
 // Subspace minimization: the Newton step of the model over the variables free at the Cauchy
-// point, by the direct primal method. With V the free rows of W, the reduced Hessian
-// theta I - V M V' has the inverse I/theta + V K^-1 V' / theta^2, K = M^-1 - V'V / theta.
+// point, by the direct primal method. With V = Z'W the free rows of W, the reduced Hessian
+// theta I - V M V' has the inverse I/theta + V K^-1 V' / theta^2, K = M^-1 - V'V / theta, and
+// the step is -r / theta - V K^-1 V'r / theta^2 for the reduced gradient
+// r = Z'(g + theta (xcp - x) - W M c).
 #include <algorithm>
 #include <cmath>
 
 #include "engine.h"
+#include "vector_kernels.h"
 
 namespace tandrel {
 namespace detail {
@@ -12,104 +15,208 @@ namespace lbfgsb {
 
 namespace {
 
-// Solves the dense system a x = b in place (b becomes x) by elimination with partial
-// pivoting; a is column-major and destroyed. Returns false when a is singular.
-bool solveDense(int n, std::vector<double>& a, std::vector<double>& b) {
-    const auto at = [n](int i, int j) { return i + static_cast<std::size_t>(j) * n; };
-    for (int col = 0; col < n; ++col) {
-        int pivot = col;
-        for (int r = col + 1; r < n; ++r)
-            if (std::fabs(a[at(r, col)]) > std::fabs(a[at(pivot, col)])) pivot = r;
-        const double head = a[at(pivot, col)];
-        if (!(std::fabs(head) > 0.0) || !std::isfinite(head)) return false;
-        if (pivot != col) {
-            for (int j = col; j < n; ++j) std::swap(a[at(col, j)], a[at(pivot, j)]);
-            std::swap(b[col], b[pivot]);
+// In-place Cholesky factor (lower triangle) of the k x k matrix at a (leading dimension ld).
+// Returns false unless the matrix is numerically positive definite.
+bool cholesky(int k, double* a, int ld) {
+    const auto at = [ld](int i, int j) { return i + static_cast<std::size_t>(j) * ld; };
+    for (int j = 0; j < k; ++j) {
+        for (int l = 0; l < j; ++l) {
+            const double weight = a[at(j, l)];
+            for (int i = j; i < k; ++i) a[at(i, j)] -= a[at(i, l)] * weight;
         }
-        for (int r = col + 1; r < n; ++r) {
-            const double factor = a[at(r, col)] / head;
-            if (factor == 0.0) continue;
-            for (int j = col + 1; j < n; ++j) a[at(r, j)] -= factor * a[at(col, j)];
-            b[r] -= factor * b[col];
-        }
-    }
-    for (int r = n - 1; r >= 0; --r) {
-        double sum = b[r];
-        for (int j = r + 1; j < n; ++j) sum -= a[at(r, j)] * b[j];
-        b[r] = sum / a[at(r, r)];
+        const double head = a[at(j, j)];
+        if (!(head > 0.0) || !std::isfinite(head)) return false;
+        const double pivot = std::sqrt(head);
+        a[at(j, j)] = pivot;
+        for (int i = j + 1; i < k; ++i) a[at(i, j)] /= pivot;
     }
     return true;
 }
 
-}  // namespace
-
-bool subspaceStep(const Box& box, const double* x, const double* g, const double* xcp,
-                  const std::vector<double>& c, const int* status, const LimitedMemory& memory,
-                  double* xbar) {
-    const int n = box.n, k = memory.size(), w = 2 * k;
-    std::copy(xcp, xcp + n, xbar);
-    if (k == 0) return true;  // with B = theta I the Cauchy point already minimizes the model
-    std::vector<int> freeVars;
-    for (int i = 0; i < n; ++i)
-        if (status[i] == Free) freeVars.push_back(i);
-    const int nf = static_cast<int>(freeVars.size());
-    if (nf == 0) return true;
-    const double theta = memory.theta();
-
-    // Reduced gradient of the model at the Cauchy point: g + B (xcp - x) on the free rows.
-    std::vector<double> mc(w), rows(static_cast<std::size_t>(nf) * w), r(nf);
-    memory.applyMiddle(c.data(), mc.data());
-    for (int f = 0; f < nf; ++f) {
-        const int i = freeVars[f];
-        double* row = rows.data() + static_cast<std::size_t>(f) * w;
-        memory.rowOfW(i, row);
-        r[f] = g[i] + theta * (xcp[i] - x[i]) - dot(w, row, mc.data());
+// v = L^-1 v and v = L'^-1 v for the lower triangle L at a.
+void solveLower(int k, const double* a, int ld, double* v) {
+    for (int i = 0; i < k; ++i) {
+        double sum = v[i];
+        for (int j = 0; j < i; ++j) sum -= a[i + static_cast<std::size_t>(j) * ld] * v[j];
+        v[i] = sum / a[i + static_cast<std::size_t>(i) * ld];
     }
+}
 
-    std::vector<double> kmat(static_cast<std::size_t>(w) * w), v(w, 0.0);
-    memory.middleInverse(kmat.data());
-    const auto at = [w](int i, int j) { return i + static_cast<std::size_t>(j) * w; };
-    for (int f = 0; f < nf; ++f) {
-        const double* row = rows.data() + static_cast<std::size_t>(f) * w;
-        for (int b = 0; b < w; ++b) {
-            v[b] += row[b] * r[f];
-            const double scaled = row[b] / theta;
-            for (int a = 0; a <= b; ++a) kmat[at(a, b)] -= row[a] * scaled;
+void solveUpper(int k, const double* a, int ld, double* v) {
+    for (int i = k - 1; i >= 0; --i) {
+        const double* col = a + static_cast<std::size_t>(i) * ld;
+        double sum = v[i];
+        for (int j = i + 1; j < k; ++j) sum -= col[j] * v[j];
+        v[i] = sum / col[i];
+    }
+}
+
+// Solves K u = q in place, K = [[-A, B'], [B, C]] with A = D + Y'ZZ'Y / theta and
+// C = theta S'AA'S positive (semi)definite and B = L_a - R_z: with A = L1 L1' and
+// X = L1^-1 B', the Schur complement C + X'X = L2 L2' is positive definite, and
+//   L2 L2' u2 = q2 + X'L1^-1 q1,   u1 = L1'^-1 (X u2 - L1^-1 q1).
+// Returns false when a factor does not exist.
+bool solveReducedSystem(const LimitedMemory& memory, const FreeSetProducts& products,
+                        double* kmat, double* q) {
+    const int k = memory.size(), ld = 2 * k;
+    const double theta = memory.theta();
+    const auto at = [ld](int i, int j) { return i + static_cast<std::size_t>(j) * ld; };
+    for (int j = 0; j < k; ++j) {
+        for (int i = j; i < k; ++i) kmat[at(i, j)] = products.freeYY(i, j) / theta;
+        kmat[at(j, j)] += memory.sy(j, j);
+    }
+    if (!cholesky(k, kmat, ld)) return false;
+    double* x = kmat + at(0, k);  // X, column c = L1^-1 (row c of B)'
+    for (int c = 0; c < k; ++c) {
+        double* col = x + static_cast<std::size_t>(c) * ld;
+        for (int a = 0; a < k; ++a) col[a] = products.offDiagonal(c, a);
+        solveLower(k, kmat, ld, col);
+    }
+    double* schur = kmat + at(k, k);
+    for (int j = 0; j < k; ++j) {
+        const double* xj = x + static_cast<std::size_t>(j) * ld;
+        for (int i = j; i < k; ++i) {
+            const double* xi = x + static_cast<std::size_t>(i) * ld;
+            double sum = theta * products.activeSS(i, j);
+            for (int a = 0; a < k; ++a) sum += xi[a] * xj[a];
+            schur[at(i, j)] = sum;
         }
     }
-    for (int b = 0; b < w; ++b)
-        for (int a = b + 1; a < w; ++a) kmat[at(a, b)] = kmat[at(b, a)];
-    if (!solveDense(w, kmat, v)) return false;
+    if (!cholesky(k, schur, ld)) return false;
 
-    std::vector<double> step(nf);
-    for (int f = 0; f < nf; ++f) {
-        const double* row = rows.data() + static_cast<std::size_t>(f) * w;
-        step[f] = -r[f] / theta - dot(w, row, v.data()) / (theta * theta);
+    double* q1 = q;
+    double* q2 = q + k;
+    solveLower(k, kmat, ld, q1);
+    for (int c = 0; c < k; ++c) {
+        const double* col = x + static_cast<std::size_t>(c) * ld;
+        double sum = 0.0;
+        for (int a = 0; a < k; ++a) sum += col[a] * q1[a];
+        q2[c] += sum;
     }
+    solveLower(k, schur, ld, q2);
+    solveUpper(k, schur, ld, q2);
+    for (int a = 0; a < k; ++a) {
+        double sum = 0.0;
+        for (int c = 0; c < k; ++c) sum += x[a + static_cast<std::size_t>(c) * ld] * q2[c];
+        q1[a] = sum - q1[a];
+    }
+    solveUpper(k, kmat, ld, q1);
+    return true;
+}
+
+// The reduced gradient r on the free rows (into r) and V'r (into vr); mc = M c.
+template <class Index>
+void reducedGradient(int count, Index at, const double* x, const double* g, const double* xcp,
+                     const LimitedMemory& memory, const double* mc, double* r, double* vr) {
+    const int k = memory.size();
+    const double theta = memory.theta();
+    for (int f = 0; f < count; ++f) {
+        const int i = at[f];
+        r[i] = g[i] + theta * (xcp[i] - x[i]);
+    }
+    for (int j = 0; j < k; ++j) {
+        const double* y = memory.y(j);
+        const double* s = memory.s(j);
+        const double a = mc[j], b = theta * mc[k + j];
+        for (int f = 0; f < count; ++f) {
+            const int i = at[f];
+            r[i] -= a * y[i] + b * s[i];
+        }
+    }
+    for (int j = 0; j < k; ++j) {
+        pairDots(count, at, memory.y(j), memory.s(j), r, vr[j], vr[k + j]);
+        vr[k + j] *= theta;
+    }
+}
+
+// du = -r / theta - (Y v1 + theta S v2) / theta^2 on the free rows, in place of r.
+template <class Index>
+void freeStep(int count, Index at, const LimitedMemory& memory, const double* v, double* r) {
+    const int k = memory.size();
+    const double inverse = 1.0 / memory.theta();
+    for (int f = 0; f < count; ++f) r[at[f]] *= -inverse;
+    for (int j = 0; j < k; ++j) {
+        const double* y = memory.y(j);
+        const double* s = memory.s(j);
+        const double a = v[j] * inverse * inverse, b = v[k + j] * inverse;
+        for (int f = 0; f < count; ++f) {
+            const int i = at[f];
+            r[i] -= a * y[i] + b * s[i];
+        }
+    }
+}
+
+// The step du of the free variables, given K factored in place of V'r solved.
+template <class Index>
+bool newtonStep(int count, Index at, const double* x, const double* g, const CauchyPoint& cauchy,
+                const LimitedMemory& memory, const FreeSetProducts& products,
+                const WorkArea& work, double* du) {
+    double* mc = work.vector3;
+    double* v = work.vector4;
+    memory.applyMiddle(cauchy.c, mc);
+    reducedGradient(count, at, x, g, work.xcp, memory, mc, du, v);
+    if (!solveReducedSystem(memory, products, work.reducedSystem, v)) return false;
+    freeStep(count, at, memory, v, du);
+    return true;
+}
+
+// d = xbar - x with xbar = P(xcp + alpha du) on the free variables and xcp elsewhere (alpha 0:
+// xbar = xcp), with what the line search needs of d.
+Direction writeDirection(const Box& box, const double* x, const double* g, const double* xcp,
+                         const int* status, const double* du, double alpha, double* d) {
+    const int n = box.n;
+    double slope = 0.0, squaredNorm = 0.0, feasibleStep = 1e10;
+    for (int i = 0; i < n; ++i) {
+        const double xbar =
+            alpha != 0.0 && status[i] == Free ? box.project(i, xcp[i] + alpha * du[i]) : xcp[i];
+        const double di = xbar - x[i];
+        d[i] = di;
+        slope += g[i] * di;
+        squaredNorm += di * di;
+        // The division only where it may shorten the step.
+        if (di < 0.0 && box.hasLower(i)) {
+            const double room = box.lower[i] - x[i];
+            if (room > feasibleStep * di) feasibleStep = std::min(feasibleStep, room / di);
+        } else if (di > 0.0 && box.hasUpper(i)) {
+            const double room = box.upper[i] - x[i];
+            if (room < feasibleStep * di) feasibleStep = std::min(feasibleStep, room / di);
+        }
+    }
+    return {slope, squaredNorm, feasibleStep};
+}
+
+}  // namespace
+
+bool subspaceStep(const Box& box, const double* x, const double* g, const CauchyPoint& cauchy,
+                  const Partition& partition, const LimitedMemory& memory,
+                  const FreeSetProducts& products, const WorkArea& work, Direction& direction) {
+    const int k = memory.size(), nf = partition.freeCount;
+    double* du = work.iterateGradient;
+    if (k == 0 || nf == 0) {  // with B = theta I the Cauchy point already minimizes the model
+        direction = writeDirection(box, x, g, work.xcp, work.status, du, 0.0, work.direction);
+        return true;
+    }
+    const bool solved =
+        nf == box.n
+            ? newtonStep(nf, Contiguous{}, x, g, cauchy, memory, products, work, du)
+            : newtonStep(nf, Listed{partition.index}, x, g, cauchy, memory, products, work, du);
+    if (!solved) return false;
 
     // Project the subspace minimizer onto the box; keep it if it gives a descent direction,
     // otherwise fall back to the feasible part of the segment from the Cauchy point.
-    for (int f = 0; f < nf; ++f) {
-        const int i = freeVars[f];
-        xbar[i] = box.project(i, xcp[i] + step[f]);
-    }
-    double slope = 0.0;
-    for (int i = 0; i < n; ++i) slope += g[i] * (xbar[i] - x[i]);
-    if (slope < 0.0) return true;
-
+    direction = writeDirection(box, x, g, work.xcp, work.status, du, 1.0, work.direction);
+    if (direction.slope < 0.0) return true;
     double alpha = 1.0;
     for (int f = 0; f < nf; ++f) {
-        const int i = freeVars[f];
-        if (step[f] < 0.0 && box.hasLower(i))
-            alpha = std::min(alpha, (box.lower[i] - xcp[i]) / step[f]);
-        else if (step[f] > 0.0 && box.hasUpper(i))
-            alpha = std::min(alpha, (box.upper[i] - xcp[i]) / step[f]);
+        const int i = partition.index[f];
+        const double xcpi = work.xcp[i];
+        if (du[i] < 0.0 && box.hasLower(i))
+            alpha = std::min(alpha, (box.lower[i] - xcpi) / du[i]);
+        else if (du[i] > 0.0 && box.hasUpper(i))
+            alpha = std::min(alpha, (box.upper[i] - xcpi) / du[i]);
     }
     alpha = std::max(alpha, 0.0);
-    for (int f = 0; f < nf; ++f) {
-        const int i = freeVars[f];
-        xbar[i] = box.project(i, xcp[i] + alpha * step[f]);
-    }
+    direction = writeDirection(box, x, g, work.xcp, work.status, du, alpha, work.direction);
     return true;
 }
 
