@@ -12,27 +12,16 @@ namespace tandrel {
 namespace detail {
 namespace lbfgsb {
 
-CauchyPoint cauchyPoint(const Box& box, const double* x, const double* g,
-                        const LimitedMemory& memory, const WorkArea& work) {
-    const int n = box.n, k = memory.size(), w = 2 * k;
-    const double theta = memory.theta();
+DescentPath descentPath(const Box& box, const double* x, const double* g, const WorkArea& work) {
+    const int n = box.n;
     const double infinity = std::numeric_limits<double>::infinity();
     double* d = work.direction;
-    double* breakpoint = work.iterate;  // by variable
-    int* heap = work.index;             // the variables with a breakpoint ahead
+    double* breakpoint = work.xcp;
     int* status = work.status;
-    double* xcp = work.xcp;
-    // p = W'd, c = W'(xcp - x); f1, f2 are the model's slope and curvature along the segment.
-    double* p = work.vector1;
-    double* c = work.vector2;
-    double* wb = work.vector3;
-    double* mv = work.vector4;
-
-    int breakpoints = 0, moving = 0;
-    double f1 = 0.0;
+    DescentPath path{0, 0, 0.0, infinity};
     for (int i = 0; i < n; ++i) {
-        xcp[i] = x[i];
         d[i] = 0.0;
+        breakpoint[i] = infinity;
         if (box.codes[i] == BothBounds && box.lower[i] == box.upper[i]) {
             status[i] = Fixed;
             continue;
@@ -46,34 +35,57 @@ CauchyPoint cauchyPoint(const Box& box, const double* x, const double* g,
         }
         status[i] = Free;
         d[i] = -g[i];
-        f1 -= d[i] * d[i];
-        if (d[i] != 0.0) ++moving;
+        path.slope -= d[i] * d[i];
+        if (d[i] != 0.0) ++path.moving;
         if (t < infinity) {
             breakpoint[i] = t;
-            heap[breakpoints++] = i;
+            ++path.breakpoints;
+            path.earliest = std::min(path.earliest, t);
         }
     }
+    return path;
+}
+
+CauchyPoint cauchyPoint(const Box& box, const double* x, const double* g,
+                        const LimitedMemory& memory, const WorkArea& work,
+                        const DescentPath& path) {
+    const int n = box.n, k = memory.size(), w = 2 * k;
+    const double theta = memory.theta();
+    double* d = work.direction;
+    double* xcp = work.xcp;
+    const double* breakpoint = xcp;  // until xcp is written at the end
+    int* heap = work.index;
+    int* status = work.status;
+    // p = W'd, c = W'(xcp - x); f1, f2 are the model's slope and curvature along the segment.
+    double* p = work.vector1;
+    double* c = work.vector2;
+    double* wb = work.vector3;
+    double* mv = work.vector4;
 
     std::fill(c, c + w, 0.0);
+    double f1 = path.slope;
     if (f1 >= 0.0) {  // projected gradient is zero: x is its own Cauchy point
-        std::fill(p, p + w, 0.0);
-        return {0, 0.0, p, c};
-    }
-    for (int j = 0; j < k; ++j) {
-        pairDots(n, Contiguous{}, memory.y(j), memory.s(j), d, p[j], p[k + j]);
-        p[k + j] *= theta;
+        std::copy(x, x + n, xcp);
+        return {0, c};
     }
     memory.applyMiddle(p, mv);
     double f2 = -theta * f1 - dot(w, p, mv);
     const double f2floor = DBL_EPSILON * f2;
     double dtMin = -f1 / f2;
     double tOld = 0.0;
-    int segments = 1;
+    int segments = 1, moving = path.moving;
 
-    // Earliest breakpoint first; ties go to the lower index.
+    // Earliest breakpoint first; ties go to the lower index. Most often the model's minimizer
+    // lies before the first breakpoint, and the heap is not needed.
     const auto later = [breakpoint](int a, int b) {
         return breakpoint[a] > breakpoint[b] || (breakpoint[a] == breakpoint[b] && a > b);
     };
+    int breakpoints = 0;
+    if (!(dtMin < path.earliest)) {
+        for (int i = 0; i < n; ++i)
+            if (breakpoint[i] < std::numeric_limits<double>::infinity()) heap[breakpoints++] = i;
+    }
+    const int listed = breakpoints;
     std::make_heap(heap, heap + breakpoints, later);
     while (breakpoints > 0) {
         const int b = heap[0];
@@ -85,9 +97,8 @@ CauchyPoint cauchyPoint(const Box& box, const double* x, const double* g,
 
         // Fix variable b at its bound and move on to the next segment.
         const double gb = g[b];
-        xcp[b] = d[b] > 0.0 ? box.upper[b] : box.lower[b];
         status[b] = d[b] > 0.0 ? AtUpper : AtLower;
-        const double zb = xcp[b] - x[b];
+        const double zb = (d[b] > 0.0 ? box.upper[b] : box.lower[b]) - x[b];
         for (int a = 0; a < w; ++a) c[a] += dt * p[a];
         memory.rowOfW(b, wb);
         memory.applyMiddle(wb, mv);
@@ -107,10 +118,13 @@ CauchyPoint cauchyPoint(const Box& box, const double* x, const double* g,
 
     dtMin = std::max(dtMin, 0.0);
     tOld += dtMin;
-    for (int i = 0; i < n; ++i)
-        if (d[i] != 0.0) xcp[i] = box.project(i, x[i] + tOld * d[i]);
+    for (int i = 0; i < n; ++i) xcp[i] = d[i] != 0.0 ? box.project(i, x[i] + tOld * d[i]) : x[i];
+    for (int h = breakpoints; h < listed; ++h) {  // the variables fixed at a bound on the way
+        const int b = heap[h];
+        xcp[b] = status[b] == AtUpper ? box.upper[b] : box.lower[b];
+    }
     for (int a = 0; a < w; ++a) c[a] += dtMin * p[a];
-    return {segments, tOld, p, c};
+    return {segments, c};
 }
 
 }  // namespace lbfgsb

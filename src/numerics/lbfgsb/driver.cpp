@@ -193,13 +193,26 @@ class Run {
         return norm;
     }
 
-    // Cauchy point, subspace step and the first trial of the line search. A failure with a
-    // non-empty memory restarts from steepest descent; without memory it ends the run.
-    void beginIteration() {
+    // The memory update with the step just taken (when addPair), the Cauchy point, the
+    // subspace step and the first trial of the line search. A failure with a non-empty memory
+    // restarts from steepest descent; without memory it ends the run.
+    void beginIteration(bool addPair = false) {
         const int n = box_.n;
         for (;;) {
             std::copy(work_.status, work_.status + n, work_.previousStatus);
-            const CauchyPoint cauchy = cauchyPoint(box_, x_, g_, memory_, work_);
+            const DescentPath path = descentPath(box_, x_, g_, work_);
+            if (addPair) {
+                addPair = false;
+                if (memory_.size() == m_) products_.dropOldest(m_);
+                if (memory_.add(x_, work_.iterate, g_, work_.iterateGradient, state_.sy,
+                                state_.yy, work_.direction, work_.vector1))
+                    products_.appendNewest(memory_, {work_.index, n, state_.freeCount});
+                else
+                    memory_.reset();
+            } else {
+                memory_.project(work_.direction, work_.vector1);
+            }
+            const CauchyPoint cauchy = cauchyPoint(box_, x_, g_, memory_, work_, path);
             const FreeSetChange change = partitionVariables(n, work_);
             if (memory_.size() > 0)
                 products_.follow(memory_, change.partition, work_.previousStatus, work_.status,
@@ -303,24 +316,19 @@ class Run {
         setTask("NEW_X");
     }
 
-    // Convergence tests, then the memory update with the step just taken.
+    // Convergence tests, then on to the next iteration.
     void endIteration() {
         if (state_.pgNorm <= pgtol_)
             return stop("CONVERGENCE: NORM OF PROJECTED GRADIENT <= PGTOL");
         const double scale = std::max({std::fabs(state_.fold), std::fabs(f_), 1.0});
         if (state_.fold - f_ <= factr_ * DBL_EPSILON * scale)
             return stop("CONVERGENCE: REL_REDUCTION_OF_F <= FACTR*EPSMCH");
-        if (state_.sy > DBL_EPSILON * state_.yy) {
-            if (memory_.size() == m_) products_.dropOldest(m_);
-            if (memory_.add(x_, work_.iterate, g_, work_.iterateGradient, state_.sy, state_.yy))
-                products_.appendNewest(memory_, Partition{work_.index, box_.n, state_.freeCount});
-            else
-                memory_.reset();
-        } else {
+        const bool update = state_.sy > DBL_EPSILON * state_.yy;
+        if (!update) {
             ++state_.skipped;
             progress_.skippedUpdate();
         }
-        beginIteration();
+        beginIteration(update);
     }
 
     void restoreIterate() {

@@ -37,13 +37,13 @@ struct Box {
 };
 
 // Where a run keeps its arrays inside the caller's wa (doubles) and iwa (ints), which hold them
-// between reverse-communication calls. Four vectors of n serve two purposes each, one per
-// phase of an iteration:
+// between reverse-communication calls. Vectors of n serve one purpose per phase of an
+// iteration:
 //   direction         the Cauchy path's direction, then the search direction d
-//   iterate           the breakpoints of the Cauchy path, then the point x_k the search
-//                     starts from
+//   iterate           the point x_k the line search starts from
 //   iterateGradient   the subspace step, then the gradient at x_k
-//   xcp               the generalized Cauchy point
+//   xcp               the breakpoints of the Cauchy path, then the generalized Cauchy point
+//   index             the breakpoint heap, then the free and active variables
 // The small matrices of the correction pairs persist; the reduced system and the 2m-vectors
 // are scratch of one iteration.
 struct WorkArea {
@@ -56,7 +56,7 @@ struct WorkArea {
     double *vector1, *vector2, *vector3, *vector4;  // 2m each
     int* status;          // of each variable at the latest Cauchy point
     int* previousStatus;  // at the one before
-    int* index;           // the breakpoint heap, then the free and active variables
+    int* index;
 };
 
 // The last k <= m correction pairs and the small matrices of the compact form, kept in the
@@ -85,11 +85,15 @@ class LimitedMemory {
     // out = M v for a 2k vector v.
     void applyMiddle(const double* v, double* out) const;
 
+    // p = W'd (2k values) for a vector d of n values.
+    void project(const double* d, double* p) const;
+
     // Appends the pair s = x - x0, y = g - g0 with s'y = sy and y'y = yy, dropping the oldest
-    // when full. Returns false when the middle matrix has lost positive definiteness; the
+    // when full, and writes p = W'd for the memory with the new pair from the same pass over
+    // the columns. Returns false when the middle matrix has lost positive definiteness; the
     // caller then resets.
     bool add(const double* x, const double* x0, const double* g, const double* g0, double sy,
-             double yy);
+             double yy, const double* d, double* p);
     void reset();
 
   private:
@@ -98,7 +102,6 @@ class LimitedMemory {
         const int slot = head_ + j;
         return static_cast<std::size_t>(slot < m_ ? slot : slot - m_) * n_;
     }
-    double& chol(int i, int j) const { return J_[at(i, j)]; }
     bool factorMiddle();
 
     int n_, m_;
@@ -150,18 +153,27 @@ class FreeSetProducts {
     double *YZY_, *SAS_, *LR_;  // LR_: L_a below the diagonal, R_z on and above it
 };
 
-// The generalized Cauchy point: where it lies and what the subspace step needs of the path.
+// The projected steepest-descent path x(t) = P(x - t g). descentPath writes its direction d
+// (-g, or zero where a variable cannot move) to work.direction, each variable's status at x to
+// work.status and the breakpoints, by variable (infinite where there is none), to work.xcp.
+struct DescentPath {
+    int breakpoints, moving;  // variables with a breakpoint ahead, variables that move
+    double slope;             // of the model along d at x: -d'd
+    double earliest;          // the first breakpoint
+};
+DescentPath descentPath(const Box& box, const double* x, const double* g, const WorkArea& work);
+
 struct CauchyPoint {
     int segments;     // path segments explored
-    double pathStep;  // t with xcp = P(x - t g) on the variables still free
-    const double* p;  // W'd over the variables still moving at xcp (2k values)
     const double* c;  // W'(xcp - x) (2k values)
 };
 
-// Generalized Cauchy point from x along the projected steepest-descent path of the model.
-// Writes the point to work.xcp and every variable's status.
+// The generalized Cauchy point, the first local minimizer of the model along the path, given
+// p = W'd in work.vector1. Writes the point to work.xcp and updates the status of the
+// variables that reach their bounds before it.
 CauchyPoint cauchyPoint(const Box& box, const double* x, const double* g,
-                        const LimitedMemory& memory, const WorkArea& work);
+                        const LimitedMemory& memory, const WorkArea& work,
+                        const DescentPath& path);
 
 // Lists the free variables of work.status in work.index; counts the variables that entered and
 // left the free set since work.previousStatus.

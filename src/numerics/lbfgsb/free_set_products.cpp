@@ -96,13 +96,13 @@ void FreeSetProducts::appendNewest(const LimitedMemory& memory, const Partition&
     const double* yNew = memory.y(k);
     for (int j = 0; j <= k; ++j) {
         // Over the chosen side: s_k'y_j, s_k's_j, y_k'y_j and s_j'y_k.
-        const BlockDots p = blockDots(count, side, memory.y(j), memory.s(j), sNew, yNew);
-        const double freeYY = overFree ? p.av : memory.yy(k, j) - p.av;
-        const double activeSS = overFree ? memory.ss(k, j) - p.bu : p.bu;
-        YZY_[at(k, j)] = YZY_[at(j, k)] = freeYY;
-        SAS_[at(k, j)] = SAS_[at(j, k)] = activeSS;
-        if (j < k) LR_[at(k, j)] = overFree ? memory.sy(k, j) - p.au : p.au;  // L_a
-        LR_[at(j, k)] = overFree ? p.bv : memory.sy(j, k) - p.bv;                // R_z
+        double sy, ss, yy, ys;
+        pairDots(count, side, memory.y(j), memory.s(j), sNew, sy, ss);
+        pairDots(count, side, memory.y(j), memory.s(j), yNew, yy, ys);
+        YZY_[at(k, j)] = YZY_[at(j, k)] = overFree ? yy : memory.yy(k, j) - yy;
+        SAS_[at(k, j)] = SAS_[at(j, k)] = overFree ? memory.ss(k, j) - ss : ss;
+        if (j < k) LR_[at(k, j)] = overFree ? memory.sy(k, j) - sy : sy;  // L_a
+        LR_[at(j, k)] = overFree ? ys : memory.sy(j, k) - ys;              // R_z
     }
 }
 

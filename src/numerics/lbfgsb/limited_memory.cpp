@@ -1,7 +1,6 @@
 // The limited-memory matrices: correction pairs, their inner products and the Cholesky factor
 // that applies M.
-#include <cmath>
-
+#include "dense.h"
 #include "engine.h"
 #include "vector_kernels.h"
 
@@ -45,30 +44,29 @@ void LimitedMemory::applyMiddle(const double* v, double* out) const {
     double* p1 = out;
     double* p2 = out + k;
     for (int j = 0; j < k; ++j) p1[j] = v1[j] / sy(j, j);  // D^-1 v1, until p1 is known
-    for (int i = 0; i < k; ++i) {
-        double sum = v2[i];
-        for (int j = 0; j < i; ++j) sum += sy(i, j) * p1[j];
-        p2[i] = sum;
-    }
-    for (int i = 0; i < k; ++i) {  // J z = a
-        double sum = p2[i];
-        for (int j = 0; j < i; ++j) sum -= chol(i, j) * p2[j];
-        p2[i] = sum / chol(i, i);
-    }
-    for (int i = k - 1; i >= 0; --i) {  // J' p2 = z
-        double sum = p2[i];
-        for (int j = i + 1; j < k; ++j) sum -= chol(j, i) * p2[j];
-        p2[i] = sum / chol(i, i);
-    }
+    for (int i = 0; i < k; ++i) p2[i] = v2[i];
     for (int j = 0; j < k; ++j) {
-        double sum = -v1[j];
-        for (int i = j + 1; i < k; ++i) sum += sy(i, j) * p2[i];
-        p1[j] = sum / sy(j, j);
+        const double* col = SY_ + at(0, j);
+        for (int i = j + 1; i < k; ++i) p2[i] += col[i] * p1[j];
+    }
+    solveLower(k, J_, m_, p2);
+    solveLowerTransposed(k, J_, m_, p2);
+    for (int j = 0; j < k; ++j) {
+        const double* col = SY_ + at(0, j);
+        p1[j] = (dot(k - j - 1, col + j + 1, p2 + j + 1) - v1[j]) / sy(j, j);
+    }
+}
+
+void LimitedMemory::project(const double* d, double* p) const {
+    const int k = count_;
+    for (int j = 0; j < k; ++j) {
+        pairDots(n_, Contiguous{}, y(j), s(j), d, p[j], p[k + j]);
+        p[k + j] *= theta_;
     }
 }
 
 bool LimitedMemory::add(const double* x, const double* x0, const double* g, const double* g0,
-                        double sy_, double yy_) {
+                        double sy_, double yy_, const double* d, double* p) {
     if (count_ == m_) {
         for (int j = 0; j + 1 < m_; ++j) {
             for (int i = 0; i + 1 < m_; ++i) {
@@ -80,49 +78,65 @@ bool LimitedMemory::add(const double* x, const double* x0, const double* g, cons
         head_ = head_ + 1 == m_ ? 0 : head_ + 1;
         --count_;
     }
-    const int k = count_;
+    const int k = count_, w = k + 1;
     double* sNew = S_ + column(k);
     double* yNew = Y_ + column(k);
-    for (int i = 0; i < n_; ++i) {
+    double ss[lanes] = {}, yd[lanes] = {}, sd[lanes] = {};
+    int i = 0;
+    for (; i + lanes <= n_; i += lanes) {
+        double sl[lanes], yl[lanes];
+        for (int l = 0; l < lanes; ++l) {
+            sl[l] = x[i + l] - x0[i + l];
+            yl[l] = g[i + l] - g0[i + l];
+            ss[l] += sl[l] * sl[l];
+            yd[l] += yl[l] * d[i + l];
+            sd[l] += sl[l] * d[i + l];
+        }
+        for (int l = 0; l < lanes; ++l) {
+            sNew[i + l] = sl[l];
+            yNew[i + l] = yl[l];
+        }
+    }
+    for (; i < n_; ++i) {
         sNew[i] = x[i] - x0[i];
         yNew[i] = g[i] - g0[i];
+        ss[0] += sNew[i] * sNew[i];
+        yd[0] += yNew[i] * d[i];
+        sd[0] += sNew[i] * d[i];
     }
     for (int j = 0; j < k; ++j) {
-        const BlockDots p = blockDots(n_, Contiguous{}, y(j), s(j), sNew, yNew);
-        SY_[at(k, j)] = p.au;
-        SY_[at(j, k)] = p.bv;
-        SS_[at(j, k)] = SS_[at(k, j)] = p.bu;
-        YY_[at(j, k)] = YY_[at(k, j)] = p.av;
+        const ColumnProducts q = columnProducts(n_, y(j), s(j), sNew, yNew, d);
+        SY_[at(k, j)] = q.au;
+        SY_[at(j, k)] = q.bv;
+        SS_[at(j, k)] = SS_[at(k, j)] = q.bu;
+        YY_[at(j, k)] = YY_[at(k, j)] = q.av;
+        p[j] = q.aw;
+        p[w + j] = q.bw;
     }
     SY_[at(k, k)] = sy_;
-    SS_[at(k, k)] = dot(n_, sNew, sNew);
+    SS_[at(k, k)] = ss[0] + ss[1];
     YY_[at(k, k)] = yy_;
-    count_ = k + 1;
+    p[k] = yd[0] + yd[1];
+    p[w + k] = sd[0] + sd[1];
+    count_ = w;
     theta_ = yy_ / sy_;
+    for (int j = 0; j < w; ++j) p[w + j] *= theta_;
     return factorMiddle();
 }
 
-// Column by column: T(i, j) = theta ss(i, j) + sum over l < j of sy(i, l) sy(j, l) / sy(l, l),
-// less what the earlier columns of J take.
+// T = theta S'S + L D^-1 L', column by column into J, then factored in place.
 bool LimitedMemory::factorMiddle() {
     const int k = count_;
     for (int j = 0; j < k; ++j) {
         double* col = J_ + at(0, j);
         for (int i = j; i < k; ++i) col[i] = theta_ * ss(i, j);
         for (int l = 0; l < j; ++l) {
-            const double weight = sy(j, l) / sy(l, l);
-            for (int i = j; i < k; ++i) col[i] += sy(i, l) * weight;
+            const double* lower = SY_ + at(0, l);
+            const double weight = lower[j] / lower[l];
+            for (int i = j; i < k; ++i) col[i] += lower[i] * weight;
         }
-        for (int l = 0; l < j; ++l) {
-            const double weight = chol(j, l);
-            for (int i = j; i < k; ++i) col[i] -= chol(i, l) * weight;
-        }
-        if (!(col[j] > 0.0) || !std::isfinite(col[j])) return false;
-        const double pivot = std::sqrt(col[j]);
-        col[j] = pivot;
-        for (int i = j + 1; i < k; ++i) col[i] /= pivot;
     }
-    return true;
+    return cholesky(k, J_, m_);
 }
 
 }  // namespace lbfgsb

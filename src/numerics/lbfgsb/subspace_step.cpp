@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "dense.h"
 #include "engine.h"
 #include "vector_kernels.h"
 
@@ -14,42 +15,6 @@ namespace detail {
 namespace lbfgsb {
 
 namespace {
-
-// In-place Cholesky factor (lower triangle) of the k x k matrix at a (leading dimension ld).
-// Returns false unless the matrix is numerically positive definite.
-bool cholesky(int k, double* a, int ld) {
-    const auto at = [ld](int i, int j) { return i + static_cast<std::size_t>(j) * ld; };
-    for (int j = 0; j < k; ++j) {
-        for (int l = 0; l < j; ++l) {
-            const double weight = a[at(j, l)];
-            for (int i = j; i < k; ++i) a[at(i, j)] -= a[at(i, l)] * weight;
-        }
-        const double head = a[at(j, j)];
-        if (!(head > 0.0) || !std::isfinite(head)) return false;
-        const double pivot = std::sqrt(head);
-        a[at(j, j)] = pivot;
-        for (int i = j + 1; i < k; ++i) a[at(i, j)] /= pivot;
-    }
-    return true;
-}
-
-// v = L^-1 v and v = L'^-1 v for the lower triangle L at a.
-void solveLower(int k, const double* a, int ld, double* v) {
-    for (int i = 0; i < k; ++i) {
-        double sum = v[i];
-        for (int j = 0; j < i; ++j) sum -= a[i + static_cast<std::size_t>(j) * ld] * v[j];
-        v[i] = sum / a[i + static_cast<std::size_t>(i) * ld];
-    }
-}
-
-void solveUpper(int k, const double* a, int ld, double* v) {
-    for (int i = k - 1; i >= 0; --i) {
-        const double* col = a + static_cast<std::size_t>(i) * ld;
-        double sum = v[i];
-        for (int j = i + 1; j < k; ++j) sum -= col[j] * v[j];
-        v[i] = sum / col[i];
-    }
-}
 
 // Solves K u = q in place, K = [[-A, B'], [B, C]] with A = D + Y'ZZ'Y / theta and
 // C = theta S'AA'S positive (semi)definite and B = L_a - R_z: with A = L1 L1' and
@@ -60,72 +25,65 @@ bool solveReducedSystem(const LimitedMemory& memory, const FreeSetProducts& prod
                         double* kmat, double* q) {
     const int k = memory.size(), ld = 2 * k;
     const double theta = memory.theta();
-    const auto at = [ld](int i, int j) { return i + static_cast<std::size_t>(j) * ld; };
     for (int j = 0; j < k; ++j) {
-        for (int i = j; i < k; ++i) kmat[at(i, j)] = products.freeYY(i, j) / theta;
-        kmat[at(j, j)] += memory.sy(j, j);
+        for (int i = j; i < k; ++i) kmat[entry(i, j, ld)] = products.freeYY(i, j) / theta;
+        kmat[entry(j, j, ld)] += memory.sy(j, j);
     }
     if (!cholesky(k, kmat, ld)) return false;
-    double* x = kmat + at(0, k);  // X, column c = L1^-1 (row c of B)'
+    double* x = kmat + entry(0, k, ld);  // X, column c = L1^-1 (row c of B)'
     for (int c = 0; c < k; ++c) {
-        double* col = x + static_cast<std::size_t>(c) * ld;
+        double* col = x + entry(0, c, ld);
         for (int a = 0; a < k; ++a) col[a] = products.offDiagonal(c, a);
         solveLower(k, kmat, ld, col);
     }
-    double* schur = kmat + at(k, k);
+    double* schur = kmat + entry(k, k, ld);
     for (int j = 0; j < k; ++j) {
-        const double* xj = x + static_cast<std::size_t>(j) * ld;
-        for (int i = j; i < k; ++i) {
-            const double* xi = x + static_cast<std::size_t>(i) * ld;
-            double sum = theta * products.activeSS(i, j);
-            for (int a = 0; a < k; ++a) sum += xi[a] * xj[a];
-            schur[at(i, j)] = sum;
-        }
+        const double* xj = x + entry(0, j, ld);
+        for (int i = j; i < k; ++i)
+            schur[entry(i, j, ld)] =
+                theta * products.activeSS(i, j) + dot(k, x + entry(0, i, ld), xj);
     }
     if (!cholesky(k, schur, ld)) return false;
 
     double* q1 = q;
     double* q2 = q + k;
     solveLower(k, kmat, ld, q1);
-    for (int c = 0; c < k; ++c) {
-        const double* col = x + static_cast<std::size_t>(c) * ld;
-        double sum = 0.0;
-        for (int a = 0; a < k; ++a) sum += col[a] * q1[a];
-        q2[c] += sum;
-    }
+    for (int c = 0; c < k; ++c) q2[c] += dot(k, x + entry(0, c, ld), q1);
     solveLower(k, schur, ld, q2);
-    solveUpper(k, schur, ld, q2);
-    for (int a = 0; a < k; ++a) {
-        double sum = 0.0;
-        for (int c = 0; c < k; ++c) sum += x[a + static_cast<std::size_t>(c) * ld] * q2[c];
-        q1[a] = sum - q1[a];
+    solveLowerTransposed(k, schur, ld, q2);
+    for (int a = 0; a < k; ++a) q1[a] = -q1[a];
+    for (int c = 0; c < k; ++c) {
+        const double* col = x + entry(0, c, ld);
+        for (int a = 0; a < k; ++a) q1[a] += col[a] * q2[c];
     }
-    solveUpper(k, kmat, ld, q1);
+    solveLowerTransposed(k, kmat, ld, q1);
     return true;
 }
 
-// The reduced gradient r on the free rows (into r) and V'r (into vr); mc = M c.
+// The reduced gradient r on the free rows (into r) and V'r (into vr); mc = M c. The rows go
+// in blocks small enough that the second read of a block's columns finds them in cache.
 template <class Index>
 void reducedGradient(int count, Index at, const double* x, const double* g, const double* xcp,
                      const LimitedMemory& memory, const double* mc, double* r, double* vr) {
+    constexpr int blockRows = 256;
     const int k = memory.size();
     const double theta = memory.theta();
-    for (int f = 0; f < count; ++f) {
-        const int i = at[f];
-        r[i] = g[i] + theta * (xcp[i] - x[i]);
-    }
-    for (int j = 0; j < k; ++j) {
-        const double* y = memory.y(j);
-        const double* s = memory.s(j);
-        const double a = mc[j], b = theta * mc[k + j];
-        for (int f = 0; f < count; ++f) {
-            const int i = at[f];
-            r[i] -= a * y[i] + b * s[i];
+    std::fill(vr, vr + 2 * k, 0.0);
+    for (int start = 0; start < count; start += blockRows) {
+        const int rows = std::min(blockRows, count - start);
+        const Offset<Index> block{at, start};
+        for (int f = 0; f < rows; ++f) {
+            const int i = block[f];
+            r[i] = g[i] + theta * (xcp[i] - x[i]);
         }
-    }
-    for (int j = 0; j < k; ++j) {
-        pairDots(count, at, memory.y(j), memory.s(j), r, vr[j], vr[k + j]);
-        vr[k + j] *= theta;
+        for (int j = 0; j < k; ++j)
+            subtractColumns(rows, block, mc[j], memory.y(j), theta * mc[k + j], memory.s(j), r);
+        for (int j = 0; j < k; ++j) {
+            double yr, sr;
+            pairDots(rows, block, memory.y(j), memory.s(j), r, yr, sr);
+            vr[j] += yr;
+            vr[k + j] += theta * sr;
+        }
     }
 }
 
@@ -135,15 +93,9 @@ void freeStep(int count, Index at, const LimitedMemory& memory, const double* v,
     const int k = memory.size();
     const double inverse = 1.0 / memory.theta();
     for (int f = 0; f < count; ++f) r[at[f]] *= -inverse;
-    for (int j = 0; j < k; ++j) {
-        const double* y = memory.y(j);
-        const double* s = memory.s(j);
-        const double a = v[j] * inverse * inverse, b = v[k + j] * inverse;
-        for (int f = 0; f < count; ++f) {
-            const int i = at[f];
-            r[i] -= a * y[i] + b * s[i];
-        }
-    }
+    for (int j = 0; j < k; ++j)
+        subtractColumns(count, at, v[j] * inverse * inverse, memory.y(j), v[k + j] * inverse,
+                        memory.s(j), r);
 }
 
 // The step du of the free variables, given K factored in place of V'r solved.
