@@ -18,45 +18,39 @@ namespace {
 
 // Solves K u = q in place, K = [[-A, B'], [B, C]] with A = D + Y'ZZ'Y / theta and
 // C = theta S'AA'S positive (semi)definite and B = L_a - R_z: with A = L1 L1' and
-// X = L1^-1 B', the Schur complement C + X'X = L2 L2' is positive definite, and
-//   L2 L2' u2 = q2 + X'L1^-1 q1,   u1 = L1'^-1 (X u2 - L1^-1 q1).
+// Xt = B L1'^-1, the Schur complement C + Xt Xt' = L2 L2' is positive definite, and
+//   L2 L2' u2 = q2 + Xt L1^-1 q1,   u1 = L1'^-1 (Xt' u2 - L1^-1 q1).
 // Returns false when a factor does not exist.
 bool solveReducedSystem(const LimitedMemory& memory, const FreeSetProducts& products,
                         double* kmat, double* q) {
     const int k = memory.size(), ld = 2 * k;
     const double theta = memory.theta();
+    double* l1 = kmat;
+    double* xt = kmat + entry(k, 0, ld);  // below L1: B, then Xt
+    double* l2 = kmat + entry(k, k, ld);
     for (int j = 0; j < k; ++j) {
-        for (int i = j; i < k; ++i) kmat[entry(i, j, ld)] = products.freeYY(i, j) / theta;
-        kmat[entry(j, j, ld)] += memory.sy(j, j);
+        for (int i = j; i < k; ++i) l1[entry(i, j, ld)] = products.freeYY(i, j) / theta;
+        l1[entry(j, j, ld)] += memory.sy(j, j);
+        for (int i = 0; i < k; ++i) xt[entry(i, j, ld)] = products.offDiagonal(i, j);
     }
-    if (!cholesky(k, kmat, ld)) return false;
-    double* x = kmat + entry(0, k, ld);  // X, column c = L1^-1 (row c of B)'
-    for (int c = 0; c < k; ++c) {
-        double* col = x + entry(0, c, ld);
-        for (int a = 0; a < k; ++a) col[a] = products.offDiagonal(c, a);
-        solveLower(k, kmat, ld, col);
+    if (!cholesky(k, l1, ld)) return false;
+    solveRowsTransposed(k, k, l1, ld, xt, ld);
+    for (int j = 0; j < k; ++j)
+        for (int i = j; i < k; ++i) l2[entry(i, j, ld)] = theta * products.activeSS(i, j);
+    for (int a = 0; a < k; ++a) {
+        const double* xa = xt + entry(0, a, ld);
+        for (int j = 0; j < k; ++j) addScaled(k - j, xa[j], xa + j, l2 + entry(j, j, ld));
     }
-    double* schur = kmat + entry(k, k, ld);
-    for (int j = 0; j < k; ++j) {
-        const double* xj = x + entry(0, j, ld);
-        for (int i = j; i < k; ++i)
-            schur[entry(i, j, ld)] =
-                theta * products.activeSS(i, j) + dot(k, x + entry(0, i, ld), xj);
-    }
-    if (!cholesky(k, schur, ld)) return false;
+    if (!cholesky(k, l2, ld)) return false;
 
     double* q1 = q;
     double* q2 = q + k;
-    solveLower(k, kmat, ld, q1);
-    for (int c = 0; c < k; ++c) q2[c] += dot(k, x + entry(0, c, ld), q1);
-    solveLower(k, schur, ld, q2);
-    solveLowerTransposed(k, schur, ld, q2);
-    for (int a = 0; a < k; ++a) q1[a] = -q1[a];
-    for (int c = 0; c < k; ++c) {
-        const double* col = x + entry(0, c, ld);
-        for (int a = 0; a < k; ++a) q1[a] += col[a] * q2[c];
-    }
-    solveLowerTransposed(k, kmat, ld, q1);
+    solveLower(k, l1, ld, q1);
+    for (int a = 0; a < k; ++a) addScaled(k, q1[a], xt + entry(0, a, ld), q2);
+    solveLower(k, l2, ld, q2);
+    solveLowerTransposed(k, l2, ld, q2);
+    for (int a = 0; a < k; ++a) q1[a] = dot(k, xt + entry(0, a, ld), q2) - q1[a];
+    solveLowerTransposed(k, l1, ld, q1);
     return true;
 }
 
