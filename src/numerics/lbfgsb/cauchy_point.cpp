@@ -18,7 +18,7 @@ DescentPath descentPath(const Box& box, const double* x, const double* g, const 
     double* d = work.direction;
     double* breakpoint = work.xcp;
     int* status = work.status;
-    DescentPath path{0, 0, 0.0, infinity};
+    DescentPath path{0, 0.0, infinity};
     for (int i = 0; i < n; ++i) {
         d[i] = 0.0;
         breakpoint[i] = infinity;
@@ -26,22 +26,21 @@ DescentPath descentPath(const Box& box, const double* x, const double* g, const 
             status[i] = Fixed;
             continue;
         }
-        double t = infinity;
-        if (g[i] < 0.0 && box.hasUpper(i)) t = (x[i] - box.upper[i]) / g[i];
-        if (g[i] > 0.0 && box.hasLower(i)) t = (x[i] - box.lower[i]) / g[i];
+        // The bound that -g points to, chosen without a branch on the sign of g.
+        const bool up = g[i] < 0.0;
+        const bool bounded = up ? box.hasUpper(i) : g[i] > 0.0 && box.hasLower(i);
+        const double* bound = up ? box.upper : box.lower;
+        const double t = bounded ? (x[i] - bound[i]) / g[i] : infinity;
         if (t == 0.0) {
-            status[i] = g[i] < 0.0 ? AtUpper : AtLower;
+            status[i] = up ? AtUpper : AtLower;
             continue;
         }
         status[i] = Free;
         d[i] = -g[i];
         path.slope -= d[i] * d[i];
         if (d[i] != 0.0) ++path.moving;
-        if (t < infinity) {
-            breakpoint[i] = t;
-            ++path.breakpoints;
-            path.earliest = std::min(path.earliest, t);
-        }
+        breakpoint[i] = t;
+        path.earliest = std::min(path.earliest, t);
     }
     return path;
 }
@@ -51,16 +50,17 @@ CauchyPoint cauchyPoint(const Box& box, const double* x, const double* g,
                         const DescentPath& path) {
     const int n = box.n, k = memory.size(), w = 2 * k;
     const double theta = memory.theta();
+    const double infinity = std::numeric_limits<double>::infinity();
     double* d = work.direction;
     double* xcp = work.xcp;
     const double* breakpoint = xcp;  // until xcp is written at the end
     int* heap = work.index;
     int* status = work.status;
     // p = W'd, c = W'(xcp - x); f1, f2 are the model's slope and curvature along the segment.
-    double* p = work.vector1;
-    double* c = work.vector2;
-    double* wb = work.vector3;
-    double* mv = work.vector4;
+    double* p = work.wd;
+    double* c = work.wz;
+    double* wb = work.scratch1;
+    double* mv = work.scratch2;
 
     std::fill(c, c + w, 0.0);
     double f1 = path.slope;
@@ -83,7 +83,7 @@ CauchyPoint cauchyPoint(const Box& box, const double* x, const double* g,
     int breakpoints = 0;
     if (!(dtMin < path.earliest)) {
         for (int i = 0; i < n; ++i)
-            if (breakpoint[i] < std::numeric_limits<double>::infinity()) heap[breakpoints++] = i;
+            if (breakpoint[i] < infinity) heap[breakpoints++] = i;
     }
     const int listed = breakpoints;
     std::make_heap(heap, heap + breakpoints, later);

@@ -22,7 +22,6 @@ using namespace detail::lbfgsb;
 enum Phase { AwaitFirstEvaluation = 1, AwaitLineSearchEvaluation = 2, AwaitNewX = 3, Finished = 4 };
 
 constexpr int maxLineSearchEvaluations = 20;
-constexpr double unboundedStep = 1e10;
 
 struct State {
     int phase, iter, evaluations, memoryCount, memoryHead, lineSearchEvaluations, skipped;
@@ -179,12 +178,10 @@ class Run {
             std::all_of(g_, g_ + box_.n, [](double v) { return std::isfinite(v); }));
     }
 
-    // Component i of P(x - g) - x, in magnitude.
+    // Component i of P(x - g) - x, in magnitude (x lies in the box).
     double projectedGradient(int i) const {
-        double gi = g_[i];
-        if (gi < 0.0 && box_.hasUpper(i)) gi = std::max(x_[i] - box_.upper[i], gi);
-        if (gi > 0.0 && box_.hasLower(i)) gi = std::min(x_[i] - box_.lower[i], gi);
-        return std::fabs(gi);
+        return std::fabs(std::min(x_[i] - box_.lowerBound(i),
+                                  std::max(x_[i] - box_.upperBound(i), g_[i])));
     }
 
     double projectedGradientNorm() const {
@@ -205,12 +202,12 @@ class Run {
                 addPair = false;
                 if (memory_.size() == m_) products_.dropOldest(m_);
                 if (memory_.add(x_, work_.iterate, g_, work_.iterateGradient, state_.sy,
-                                state_.yy, work_.direction, work_.vector1))
+                                state_.yy, work_.direction, work_.wd))
                     products_.appendNewest(memory_, {work_.index, n, state_.freeCount});
                 else
                     memory_.reset();
             } else {
-                memory_.project(work_.direction, work_.vector1);
+                memory_.project(work_.direction, work_.wd);
             }
             const CauchyPoint cauchy = cauchyPoint(box_, x_, g_, memory_, work_, path);
             const FreeSetChange change = partitionVariables(n, work_);

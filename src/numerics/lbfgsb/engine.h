@@ -9,11 +9,16 @@
 #ifndef TANDREL_LBFGSB_ENGINE_H
 #define TANDREL_LBFGSB_ENGINE_H
 
+#include <algorithm>
 #include <cstddef>
+#include <limits>
 
 namespace tandrel {
 namespace detail {
 namespace lbfgsb {
+
+// The limit of a step along a direction that no bound stops.
+constexpr double unboundedStep = 1e10;
 
 // Bound codes of the reverse-communication contract.
 enum BoundCode { Unbounded = 0, LowerOnly = 1, BothBounds = 2, UpperOnly = 3 };
@@ -29,10 +34,16 @@ struct Box {
 
     bool hasLower(int i) const { return codes[i] == LowerOnly || codes[i] == BothBounds; }
     bool hasUpper(int i) const { return codes[i] == BothBounds || codes[i] == UpperOnly; }
+    // The bounds with infinities where there are none, for comparisons without branches on
+    // the data.
+    double lowerBound(int i) const {
+        return hasLower(i) ? lower[i] : -std::numeric_limits<double>::infinity();
+    }
+    double upperBound(int i) const {
+        return hasUpper(i) ? upper[i] : std::numeric_limits<double>::infinity();
+    }
     double project(int i, double v) const {
-        if (hasLower(i) && v < lower[i]) return lower[i];
-        if (hasUpper(i) && v > upper[i]) return upper[i];
-        return v;
+        return std::min(std::max(v, lowerBound(i)), upperBound(i));
     }
 };
 
@@ -44,16 +55,17 @@ struct Box {
 //   iterateGradient   the subspace step, then the gradient at x_k
 //   xcp               the breakpoints of the Cauchy path, then the generalized Cauchy point
 //   index             the breakpoint heap, then the free and active variables
-// The small matrices of the correction pairs persist; the reduced system and the 2m-vectors
-// are scratch of one iteration.
+// The small matrices of the correction pairs persist; the reduced system and the vectors of 2m
+// are scratch of one iteration: wd holds W'd from the memory update to the Cauchy point, wz
+// W'(xcp - x) from there to the subspace step.
 struct WorkArea {
     WorkArea(int n, int m, double* wa, int* iwa);
 
     double* pairs;  // the correction pairs and their products (LimitedMemory)
     double* freeSetProducts;
     double *direction, *iterate, *iterateGradient, *xcp;
-    double* reducedSystem;                // 2m x 2m
-    double *vector1, *vector2, *vector3, *vector4;  // 2m each
+    double* reducedSystem;  // 2m x 2m
+    double *wd, *wz, *scratch1, *scratch2;
     int* status;          // of each variable at the latest Cauchy point
     int* previousStatus;  // at the one before
     int* index;
@@ -72,7 +84,6 @@ class LimitedMemory {
     LimitedMemory(int n, int m, double* storage, int& count, int& head, double& theta);
 
     int size() const { return count_; }
-    int capacity() const { return m_; }
     double theta() const { return theta_; }
     const double* s(int j) const { return S_ + column(j); }
     const double* y(int j) const { return Y_ + column(j); }
@@ -157,9 +168,9 @@ class FreeSetProducts {
 // (-g, or zero where a variable cannot move) to work.direction, each variable's status at x to
 // work.status and the breakpoints, by variable (infinite where there is none), to work.xcp.
 struct DescentPath {
-    int breakpoints, moving;  // variables with a breakpoint ahead, variables that move
-    double slope;             // of the model along d at x: -d'd
-    double earliest;          // the first breakpoint
+    int moving;       // variables that move along it
+    double slope;     // of the model along d at x: -d'd
+    double earliest;  // the first breakpoint
 };
 DescentPath descentPath(const Box& box, const double* x, const double* g, const WorkArea& work);
 
@@ -169,7 +180,7 @@ struct CauchyPoint {
 };
 
 // The generalized Cauchy point, the first local minimizer of the model along the path, given
-// p = W'd in work.vector1. Writes the point to work.xcp and updates the status of the
+// W'd in work.wd. Writes the point to work.xcp and updates the status of the
 // variables that reach their bounds before it.
 CauchyPoint cauchyPoint(const Box& box, const double* x, const double* g,
                         const LimitedMemory& memory, const WorkArea& work,
@@ -187,7 +198,7 @@ FreeSetChange partitionVariables(int n, const WorkArea& work);
 struct Direction {
     double slope;         // g'd
     double squaredNorm;   // d'd
-    double feasibleStep;  // the longest step along d that stays in the box (at most 1e10)
+    double feasibleStep;  // the longest step along d that stays in the box, at most unboundedStep
 };
 
 // Minimizes the model over the variables left free at the Cauchy point and writes the search

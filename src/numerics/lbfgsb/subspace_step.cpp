@@ -92,13 +92,13 @@ void freeStep(int count, Index at, const LimitedMemory& memory, const double* v,
                         memory.s(j), r);
 }
 
-// The step du of the free variables, given K factored in place of V'r solved.
+// The Newton step du on the free rows, into du.
 template <class Index>
 bool newtonStep(int count, Index at, const double* x, const double* g, const CauchyPoint& cauchy,
                 const LimitedMemory& memory, const FreeSetProducts& products,
                 const WorkArea& work, double* du) {
-    double* mc = work.vector3;
-    double* v = work.vector4;
+    double* mc = work.scratch1;
+    double* v = work.scratch2;
     memory.applyMiddle(cauchy.c, mc);
     reducedGradient(count, at, x, g, work.xcp, memory, mc, du, v);
     if (!solveReducedSystem(memory, products, work.reducedSystem, v)) return false;
@@ -111,7 +111,7 @@ bool newtonStep(int count, Index at, const double* x, const double* g, const Cau
 Direction writeDirection(const Box& box, const double* x, const double* g, const double* xcp,
                          const int* status, const double* du, double alpha, double* d) {
     const int n = box.n;
-    double slope = 0.0, squaredNorm = 0.0, feasibleStep = 1e10;
+    double slope = 0.0, squaredNorm = 0.0, feasibleStep = unboundedStep;
     for (int i = 0; i < n; ++i) {
         const double xbar =
             alpha != 0.0 && status[i] == Free ? box.project(i, xcp[i] + alpha * du[i]) : xcp[i];
@@ -119,14 +119,12 @@ Direction writeDirection(const Box& box, const double* x, const double* g, const
         d[i] = di;
         slope += g[i] * di;
         squaredNorm += di * di;
-        // The division only where it may shorten the step.
-        if (di < 0.0 && box.hasLower(i)) {
-            const double room = box.lower[i] - x[i];
-            if (room > feasibleStep * di) feasibleStep = std::min(feasibleStep, room / di);
-        } else if (di > 0.0 && box.hasUpper(i)) {
-            const double room = box.upper[i] - x[i];
-            if (room < feasibleStep * di) feasibleStep = std::min(feasibleStep, room / di);
-        }
+        // The bound d points to, and the division only where it may shorten the step.
+        const bool down = di < 0.0;
+        const bool bounded = down ? box.hasLower(i) : di > 0.0 && box.hasUpper(i);
+        const double room = (down ? box.lower : box.upper)[i] - x[i];
+        const bool shorter = down ? room > feasibleStep * di : room < feasibleStep * di;
+        if (bounded && shorter) feasibleStep = std::min(feasibleStep, room / di);
     }
     return {slope, squaredNorm, feasibleStep};
 }

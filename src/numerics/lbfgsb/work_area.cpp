@@ -15,10 +15,10 @@ WorkArea::WorkArea(int n, int m, double* wa, int* iwa) {
     iterateGradient = iterate + nn;
     xcp = iterateGradient + nn;
     reducedSystem = xcp + nn;  // 4 m^2
-    vector1 = reducedSystem + 4 * mm * mm;  // 8 m
-    vector2 = vector1 + 2 * mm;
-    vector3 = vector2 + 2 * mm;
-    vector4 = vector3 + 2 * mm;
+    wd = reducedSystem + 4 * mm * mm;  // 8 m
+    wz = wd + 2 * mm;
+    scratch1 = wz + 2 * mm;
+    scratch2 = scratch1 + 2 * mm;
     status = iwa;
     previousStatus = iwa + nn;
     index = iwa + 2 * nn;
