@@ -13,6 +13,7 @@ suppressPackageStartupMessages({
   library(zoo)
 })
 source("tests/testthat/helper-native.R")
+source("tests/testthat/helper-crafted.R")
 source("tests/testthat/helper-fuzz.R")
 native <- compile_fixture("fuzz")
 targets <- fuzz_targets(native)

@@ -18,9 +18,13 @@ cgamma(x)
   the same dimensions. Only \code{dim} of a matrix is kept: names,
   dimnames and the dimensions of higher arrays are dropped.
 
-  No errors are raised for invalid points: \code{cgamma(0)} is
-  \code{NaN+NaNi}, the negative integers give huge finite values, and real
-  parts above about 142 overflow to non-finite values.
+  No errors are raised for invalid points. The result is finite wherever
+  the modulus of the gamma function is representable, infinite where it
+  overflows and zero where it underflows; its relative error is below 3e-13
+  for real parts in [-170, 171.6] and imaginary parts in [-100, 100], and
+  below 1e-12 within 1e-8 of a pole. The poles \code{0, -1, -2, \dots} give \code{NaN+NaNi},
+  as \code{\link{gamma}} gives \code{NaN} there; so do non-finite
+  arguments.
 }
 \examples{
 cgamma(c(1, 2, 5, 0.5))     # 1, 1, 24, sqrt(pi)

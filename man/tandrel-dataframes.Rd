@@ -19,7 +19,9 @@
   begins with \code{"POSIX"} holds date-times. Any other class on a numeric
   column (\code{difftime}, for instance) is dropped, and a Date or POSIXct
   column stored as integers becomes an integer column. Complex, raw and list
-  columns are refused.
+  columns are refused, and so are matrix and array columns (a matrix added
+  with \code{$<-} or \code{I()}, a \code{survival::Surv} column): a column
+  must be a vector, and a one-dimensional array counts as one.
 
   On the way back to R:
   \itemize{
@@ -34,6 +36,15 @@
     \item a factor built from strings takes its levels in byte order, not
       in the locale's collation order.
   }
+}
+\section{Text}{
+  Strings are read from R as UTF-8, whatever their declared encoding
+  (latin1, UTF-8 or the locale's own), and go back to R marked UTF-8 (ASCII
+  text stays unmarked), so text comes back \code{identical()} to what went
+  in under any locale, the C locale included. In the C++ objects every
+  string holds UTF-8. A string in \code{"bytes"} encoding has no text to
+  translate: it is refused with an error that names the column, the row
+  names, the column names or the levels it was found in.
 }
 \section{Missing values}{
   \describe{

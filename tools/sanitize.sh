@@ -27,13 +27,15 @@ R="$R" ./tools/install-copy.sh "$work/lib" >"$work/install.log" 2>&1 || {
 }
 
 # Leak detection stays off: R does not free everything at exit, and that is not ours to report.
-# Reports go to standard error, of forked children too, so the whole output is searched.
+# A failed allocation returns null, as it does without the sanitizer, so that the tests of code
+# that handles it can run. Reports go to standard error, of forked children too, so the whole
+# output is searched.
 runtime=$(gcc -print-file-name=libasan.so)
 [ $# -gt 0 ] || set -- tools/run-tests.R
 {
     R_LIBS="$work/lib${R_LIBS:+:$R_LIBS}" \
         LD_PRELOAD="$runtime" \
-        ASAN_OPTIONS="detect_leaks=0" \
+        ASAN_OPTIONS="detect_leaks=0:allocator_may_return_null=1" \
         UBSAN_OPTIONS="print_stacktrace=1" \
         "$RSCRIPT" "$@"
     echo $? >"$work/status"

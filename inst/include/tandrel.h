@@ -8,6 +8,7 @@
 #include <tandrel/classic.h>
 #include <tandrel/numerics.h>
 #include <tandrel/calendar.h>
+#include <tandrel/business_calendar.h>
 #include <tandrel/containers.h>
 #include <tandrel/frames.h>
 #include <tandrel/series.h>

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "../interface/r_classes.h"
+
 namespace tandrel {
 
 namespace {
@@ -17,16 +19,13 @@ bool hasContainerSize(const Rcpp::NumericVector& v) { return v.size() > 0 && v.s
     throw std::range_error("CDateVector: element " + to_string(position + 1) + problem);
 }
 
-// The R day count of element `position` (0-based), truncated toward zero, if it names a day that
-// a FinDate can hold.
-int truncatedDayCount(double rdays, R_xlen_t position) {
+// The date of element `position` (0-based), its day count truncated toward zero.
+FinDate dateOfElement(double rdays, R_xlen_t position) {
     if (ISNAN(rdays)) rejectDayCount(position, " is NA");
-    // Compared before truncating, so that no value outside int reaches the cast.
-    const double lowest = static_cast<double>(INT_MIN);
-    const double highest = static_cast<double>(INT_MAX - FinDate::R_Offset);
-    if (!(rdays > lowest - 1.0 && rdays < highest + 1.0))
+    int jdn;
+    if (!FinDate::jdnOfRDays(rdays, jdn))
         rejectDayCount(position, " is outside the range of day numbers");
-    return static_cast<int>(rdays);  // truncates toward zero
+    return FinDate(jdn - FinDate::R_Offset);
 }
 
 }  // namespace
@@ -34,15 +33,18 @@ int truncatedDayCount(double rdays, R_xlen_t position) {
 CDateVector::CDateVector(Rcpp::NumericVector v) {
     if (!hasContainerSize(v)) throw std::range_error("CDateVector: invalid size");
     dates_.reserve(v.size());
-    for (R_xlen_t i = 0; i < v.size(); ++i) dates_.push_back(FinDate(truncatedDayCount(v[i], i)));
+    for (R_xlen_t i = 0; i < v.size(); ++i) dates_.push_back(dateOfElement(v[i], i));
 }
 
 CDateVector::operator SEXP() const {
-    Rcpp::NumericVector days(dates_.size());
-    for (std::size_t i = 0; i < dates_.size(); ++i)
-        days[i] = static_cast<double>(dates_[i].getJDN()) - FinDate::R_Offset;
-    days.attr("class") = "Date";
-    return days;
+    return detail::inRRegion([this](detail::RegionProtect& protect) {
+        SEXP days = protect(Rf_allocVector(REALSXP, static_cast<R_xlen_t>(dates_.size())));
+        double* out = REAL(days);
+        for (std::size_t i = 0; i < dates_.size(); ++i)
+            out[i] = static_cast<double>(dates_[i].getJDN()) - FinDate::R_Offset;
+        detail::setClass(days, "Date");
+        return days;
+    });
 }
 
 CDatetimeVector::CDatetimeVector(Rcpp::NumericVector v) {
@@ -52,11 +54,14 @@ CDatetimeVector::CDatetimeVector(Rcpp::NumericVector v) {
 }
 
 CDatetimeVector::operator SEXP() const {
-    Rcpp::NumericVector seconds(instants_.size());
-    for (std::size_t i = 0; i < instants_.size(); ++i)
-        seconds[i] = instants_[i].getFractionalTimestamp();
-    seconds.attr("class") = Rcpp::CharacterVector(Rcpp::datetimeClass, Rcpp::datetimeClass + 2);
-    return seconds;
+    return detail::inRRegion([this](detail::RegionProtect& protect) {
+        SEXP seconds = protect(Rf_allocVector(REALSXP, static_cast<R_xlen_t>(instants_.size())));
+        double* out = REAL(seconds);
+        for (std::size_t i = 0; i < instants_.size(); ++i)
+            out[i] = instants_[i].getFractionalTimestamp();
+        detail::setDatetimeClass(seconds, protect);
+        return seconds;
+    });
 }
 
 }  // namespace tandrel

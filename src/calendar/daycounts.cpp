@@ -1,6 +1,7 @@
 // Day counts and year fractions under the FinEnum day-count conventions.
 #include <tandrel/calendar.h>
 
+#include "day_counts.h"
 #include "integer_math.h"
 
 namespace tandrel {
@@ -102,9 +103,9 @@ double basisDays(DayCountConvention dc) {
 
 }  // namespace
 
-int FinDate::diffDays(FinDate date1, FinDate date2, DayCountConvention dc) {
-    long long actual = static_cast<long long>(date2.getJDN()) - date1.getJDN();
-    int c = static_cast<int>(actual);
+int detail::dayCount(const FinDate& date1, const FinDate& date2, DayCountConvention dc) {
+    // Supported days are at most INT_MAX apart, so every count below fits an int.
+    int c = date2.getJDN() - date1.getJDN();
     if (c == 0) return 0;
     const FinDate& earlier = c > 0 ? date1 : date2;
     const FinDate& later = c > 0 ? date2 : date1;
@@ -127,10 +128,19 @@ int FinDate::diffDays(FinDate date1, FinDate date2, DayCountConvention dc) {
     }
 }
 
-double FinDate::yearFrac(FinDate date1, FinDate date2, DayCountConvention dc, int extraDays) {
+double detail::yearFraction(const FinDate& date1, const FinDate& date2, DayCountConvention dc,
+                            int extraDays) {
     if (date1 >= date2) throw std::range_error("Error: date1 >= date2 in yearfrac");
     if (dc == DC_ACT_ACT) return actActYearFraction(date1, date2);
-    return (static_cast<double>(diffDays(date1, date2, dc)) + extraDays) / basisDays(dc);
+    return (static_cast<double>(dayCount(date1, date2, dc)) + extraDays) / basisDays(dc);
+}
+
+int FinDate::diffDays(FinDate date1, FinDate date2, DayCountConvention dc) {
+    return detail::dayCount(date1, date2, dc);
+}
+
+double FinDate::yearFrac(FinDate date1, FinDate date2, DayCountConvention dc, int extraDays) {
+    return detail::yearFraction(date1, date2, dc, extraDays);
 }
 
 }  // namespace tandrel

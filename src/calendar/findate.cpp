@@ -1,6 +1,7 @@
 // FinDate core: the class-wide constants and the Julian day number conversions.
 #include <tandrel/calendar.h>
 
+#include <cmath>
 #include <cstdint>
 
 namespace tandrel {
@@ -14,24 +15,46 @@ const int FinDate::DAYS2SECS;
 const int FinDate::daysInMonthTable[2][13] = {{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31},
                                               {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31}};
 
+const int FinDate::MinJDN;
+const int FinDate::MaxJDN;
+
 bool FinDate::adjustFebruary = true;
+
+namespace {
+
+// Counts from a year starting on 1 March, so that the leap day falls at the end of the year.
+// Wide arithmetic keeps any int input free of overflow.
+long long wideJDN(int month, int day, int year) {
+    long long a = (14LL - month) / 12;
+    long long y = year + 4800LL - a;
+    long long m = month + 12 * a - 3;
+    return day + (153 * m + 2) / 5 + 365 * y + y / 4 - y / 100 + y / 400 - 32045;
+}
+
+}  // namespace
+
+bool FinDate::jdnOfRDays(double rdays, int& jdn) {
+    const double days = std::trunc(rdays) + R_Offset;
+    if (!isSupportedJDN(days)) return false;
+    jdn = static_cast<int>(days);
+    return true;
+}
 
 FinDate::FinDate(int month, int day, int year)
     : jdn(0), month(month), day(day), year(year), mdyValid(true) {
     if (month < 1 || month > 12 || day < 1 || day > 31)
         throw std::range_error("FinDate: invalid date");
-    jdn = mdy2jdn(month, day, year);
+    const long long wide = wideJDN(month, day, year);
+    if (!isSupportedJDN(static_cast<double>(wide)))
+        throw std::range_error("FinDate: day count out of range");
+    jdn = static_cast<int>(wide);
     // 30 February is accepted as 2 March; the cache must then show 2 March, not 30 February.
     if (day > daysInMonth(month, year)) mdyValid = false;
 }
 
-// Counts from a year starting on 1 March, so that the leap day falls at the end of the year.
-// Wide arithmetic keeps any int input free of overflow.
+// Checks nothing: a date outside the int day numbers wraps around.
 int FinDate::mdy2jdn(int month, int day, int year) {
-    long long a = (14LL - month) / 12;
-    long long y = year + 4800LL - a;
-    long long m = month + 12 * a - 3;
-    return static_cast<int>(day + (153 * m + 2) / 5 + 365 * y + y / 4 - y / 100 + y / 400 - 32045);
+    return static_cast<int>(wideJDN(month, day, year));
 }
 
 namespace {

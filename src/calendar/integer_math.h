@@ -7,8 +7,9 @@ namespace detail {
 
 // Division rounding toward minus infinity, for counts that must also work before year 0 or
 // when moving back past January.
-inline int floorDiv(int a, int b) {
-    int q = a / b;
+template <typename Int>
+Int floorDiv(Int a, Int b) {
+    Int q = a / b;
     return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
 }
 

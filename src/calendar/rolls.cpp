@@ -34,6 +34,12 @@ FinDate FinDate::modNextBusDay() const {
     return next.getMonth() == getMonth() ? next : prevBusDay();
 }
 
+FinDate FinDate::modPrevBusDay() const {
+    if (isBusDay()) return *this;
+    FinDate previous = prevBusDay();
+    return previous.getMonth() == getMonth() ? previous : nextBusDay();
+}
+
 FinDate FinDate::nextWeekday(int weekday) const {
     checkWeekday(weekday, "nextWeekday");
     int k = (weekday - getWeekday() + 7) % 7;
@@ -52,9 +58,13 @@ FinDate FinDate::addMonths(int months, bool endOfMonth) const {
     int m = getMonth(), d = getDay(), y = getYear();
     if (months == 0) return *this;
     bool stayAtMonthEnd = endOfMonth && d == daysInMonth(m, y);
-    int k = m - 1 + months;  // months since January of year y
-    int targetYear = y + floorDiv(k, 12);
-    int targetMonth = k - 12 * floorDiv(k, 12) + 1;
+    // Months since January of year y; wide, since any int count of months is accepted. The
+    // target year of a supported date then still fits an int, and the constructor refuses it
+    // when it lies outside the supported days.
+    long long k = m - 1LL + months;
+    long long yearsMoved = floorDiv(k, 12LL);
+    int targetYear = static_cast<int>(y + yearsMoved);
+    int targetMonth = static_cast<int>(k - 12 * yearsMoved) + 1;
     int last = daysInMonth(targetMonth, targetYear);
     int targetDay = (stayAtMonthEnd || d > last) ? last : d;
     return FinDate(targetMonth, targetDay, targetYear);

@@ -40,4 +40,10 @@ double serialNumber(RcppDatetime& datetime, SerialType type) {
     return wholeDays ? std::trunc(days) : days;
 }
 
+FinDate fromSerialNumber(double serial, SerialType type) {
+    const double jdn = std::floor(serial) + checkedOffset(type);
+    if (!FinDate::isSupportedJDN(jdn)) throw std::range_error("FinDate: day count out of range");
+    return FinDate(static_cast<int>(jdn) - FinDate::R_Offset);
+}
+
 }  // namespace tandrel

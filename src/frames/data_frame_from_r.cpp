@@ -7,7 +7,8 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "r_strings.h"
+#include "../interface/dims.h"
+#include "../interface/r_strings.h"
 
 namespace tandrel {
 
@@ -43,13 +44,9 @@ int rDayCount(double value, int row, const std::string& columnName) {
                                to_string(row + 1) + problem);
     };
     if (ISNAN(value)) reject(" is NA");
-    // The Julian day number, days plus the offset, must still fit in an int.
-    const double maxDays = static_cast<double>(INT_MAX) - FinDate::R_Offset;
-    const double days = std::trunc(value);
-    if (!(days >= static_cast<double>(INT_MIN) && days <= maxDays)) {
-        reject(" is outside the range of day numbers");
-    }
-    return static_cast<int>(days);
+    int jdn = 0;
+    if (!FinDate::jdnOfRDays(value, jdn)) reject(" is outside the range of day numbers");
+    return jdn - FinDate::R_Offset;
 }
 
 template <typename Date>
@@ -63,10 +60,15 @@ std::vector<Date> readDates(SEXP column, int nrows, const std::string& columnNam
 
 // The labels that occur, in byte order, with each row's position among them: what rebuilding
 // the factor from its row labels gives, without making a string per row.
-Factor readFactor(SEXP column, int nrows) {
-    Rcpp::CharacterVector rLevels(Rf_getAttrib(column, R_LevelsSymbol));
-    const int numLevels = static_cast<int>(rLevels.size());
+Factor readFactor(SEXP column, int nrows, const std::string& columnName) {
     const int* codes = INTEGER(column);
+    std::vector<std::string> labels;
+    detail::inRRegion([&](detail::RegionProtect& protect) {
+        SEXP rLevels = protect(Rcpp::r_cast<STRSXP>(Rf_getAttrib(column, R_LevelsSymbol)));
+        detail::appendUtf8(rLevels, XLENGTH(rLevels), labels,
+                           "DataFrame constr: column '" + columnName + "' level");
+    });
+    const int numLevels = static_cast<int>(labels.size());
 
     std::vector<char> used(numLevels, 0);
     for (int i = 0; i < nrows; ++i) {
@@ -78,12 +80,9 @@ Factor readFactor(SEXP column, int nrows) {
         used[code - 1] = 1;
     }
 
-    std::vector<std::string> labels(numLevels);
     std::vector<int> usedLevels;
     for (int k = 0; k < numLevels; ++k) {
-        if (!used[k]) continue;
-        labels[k] = detail::fromRString(STRING_ELT(rLevels, k));
-        usedLevels.push_back(k);
+        if (used[k]) usedLevels.push_back(k);
     }
     std::sort(usedLevels.begin(), usedLevels.end(),
               [&labels](int a, int b) { return labels[a] < labels[b]; });
@@ -103,10 +102,21 @@ Factor readFactor(SEXP column, int nrows) {
     return Factor(std::move(positions), std::move(levels));
 }
 
+// Only vectors are columns: a matrix (or array) column would be cut to its first column.
+void refuseMatrixColumn(SEXP column, const std::string& columnName) {
+    const std::string who = "DataFrame constr: column '" + columnName + "'";
+    const std::vector<int> dims = detail::checkedDims(column, who.c_str());
+    if (dims.size() <= 1) return;
+    std::string extents = to_string(dims[0]);
+    for (std::size_t k = 1; k < dims.size(); ++k) extents += " x " + to_string(dims[k]);
+    throw std::range_error(who + " has dim " + extents + "; a column must be a vector");
+}
+
 // Builds the column in place: a FrameColumn copies deeply, so no temporary is made.
 void appendColumn(std::vector<FrameColumn>& columns, SEXP column, int nrows,
                   const std::string& columnName) {
     const COLTYPE kind = columnKind(column);
+    refuseMatrixColumn(column, columnName);
     if (XLENGTH(column) < nrows) {
         // Reported the way a bounds-checked read of the first missing row would be.
         throw Rcpp::index_out_of_bounds("Index out of bounds: [index=%i; extent=%i].",
@@ -125,15 +135,13 @@ void appendColumn(std::vector<FrameColumn>& columns, SEXP column, int nrows,
         }
         case STRING: {
             std::vector<std::string> values;
-            values.reserve(nrows);
-            for (int i = 0; i < nrows; ++i) {
-                values.push_back(detail::fromRString(STRING_ELT(column, i)));
-            }
+            detail::appendUtf8(column, nrows, values,
+                               "DataFrame constr: column '" + columnName + "' row");
             columns.emplace_back(std::move(values));
             return;
         }
         case FACTOR:
-            columns.emplace_back(readFactor(column, nrows));
+            columns.emplace_back(readFactor(column, nrows, columnName));
             return;
         case LOGICAL: {
             // R's missing logical is non-zero, so it reads as true.
@@ -160,13 +168,14 @@ void appendColumn(std::vector<FrameColumn>& columns, SEXP column, int nrows,
     }
 }
 
-std::vector<std::string> readRowNames(SEXP x) {
-    // Automatic row names are expanded into a new vector, which nothing else protects.
-    Rcpp::Shield<SEXP> attr(Rf_getAttrib(x, R_RowNamesSymbol));
+// Fills names; call it inside a region, where nothing of the caller's frame needs destroying:
+// R expands its compact form of automatic row names into a new vector.
+void readRowNames(SEXP x, std::vector<std::string>& names, detail::RegionProtect& protect) {
+    SEXP attr = protect(Rf_getAttrib(x, R_RowNamesSymbol));
     if (Rf_isNull(attr)) throw std::range_error("No row.names attribute in DataFrame");
     const R_xlen_t n = Rf_xlength(attr);
-    std::vector<std::string> names(static_cast<std::size_t>(n));
     if (Rf_isInteger(attr)) {
+        names.resize(static_cast<std::size_t>(n));
         const int* values = INTEGER(attr);
         // The text of to_string, without a string stream per row: automatic row names are
         // as many as the rows.
@@ -176,53 +185,64 @@ std::vector<std::string> readRowNames(SEXP x) {
             names[i].assign(digits, end);
         }
     } else if (Rf_isNumeric(attr)) {
-        Rcpp::NumericVector values(attr);
-        for (R_xlen_t i = 0; i < n; ++i) names[i] = to_string(values[i]);
+        const double* values = REAL(protect(Rcpp::r_cast<REALSXP>(attr)));
+        names.reserve(static_cast<std::size_t>(n));
+        for (R_xlen_t i = 0; i < n; ++i) names.push_back(to_string(values[i]));
     } else if (Rf_isString(attr)) {
-        for (R_xlen_t i = 0; i < n; ++i) names[i] = detail::fromRString(STRING_ELT(attr, i));
+        detail::appendUtf8(attr, n, names, "DataFrame constr: row name");
+    } else {
+        names.resize(static_cast<std::size_t>(n));
     }
-    return names;
+}
+
+// The attribute as a character vector, converted the way Rcpp converts it: an absent one is
+// refused with Rcpp::not_compatible. Call it inside a region.
+SEXP characterAttribute(SEXP x, SEXP name, detail::RegionProtect& protect) {
+    return protect(Rcpp::r_cast<STRSXP>(Rf_getAttrib(x, name)));
 }
 
 }  // namespace
 
+// x is read inside one region: each call into R that can raise is made where no native copy of
+// this frame is alive, or inside a region of its own.
 DataFrame::DataFrame(SEXP x) {
-    Rcpp::CharacterVector classes(Rf_getAttrib(x, R_ClassSymbol));
-    if (classes.size() == 0 || std::strcmp(CHAR(STRING_ELT(classes, 0)), "data.frame") != 0) {
-        throw std::range_error("Invalid class in DataFrame constr");
-    }
-    Rcpp::CharacterVector names(Rf_getAttrib(x, R_NamesSymbol));
-    const R_xlen_t ncols = names.size();
-    colNames.reserve(ncols);
-    for (R_xlen_t j = 0; j < ncols; ++j)
-        colNames.push_back(detail::fromRString(STRING_ELT(names, j)));
+    detail::inRRegion([&](detail::RegionProtect& protect) {
+        SEXP classes = characterAttribute(x, R_ClassSymbol, protect);
+        if (XLENGTH(classes) == 0 || std::strcmp(CHAR(STRING_ELT(classes, 0)), "data.frame") != 0) {
+            throw std::range_error("Invalid class in DataFrame constr");
+        }
+        SEXP names = characterAttribute(x, R_NamesSymbol, protect);
+        const R_xlen_t ncols = XLENGTH(names);
+        detail::appendUtf8(names, ncols, colNames, "DataFrame constr: column name");
 
-    Rcpp::List columnList(x);
-    // as.list() hands an atomic vector classed "data.frame" back unchanged: no columns to read.
-    if (TYPEOF(columnList) != VECSXP) {
-        throw std::range_error("DataFrame constr: the columns are not a list");
-    }
-    if (columnList.size() == 0) {
-        throw std::range_error("columnList has zero size in DataFrame constr");
-    }
-    if (ncols > columnList.size()) {
-        throw Rcpp::index_out_of_bounds("Index out of bounds: [index=%i; extent=%i].",
-                                        columnList.size(), columnList.size());
-    }
-    // Any R object may sit in the list; Rf_xlength, unlike XLENGTH, accepts every type.
-    const R_xlen_t firstLength = Rf_xlength(columnList[0]);
-    if (firstLength > INT_MAX) throw std::range_error("Too many rows in DataFrame constr");
-    const int nrows = static_cast<int>(firstLength);
+        SEXP columnList = protect(Rcpp::r_cast<VECSXP>(x));
+        // as.list() hands an atomic vector classed "data.frame" back unchanged: no columns.
+        if (TYPEOF(columnList) != VECSXP) {
+            throw std::range_error("DataFrame constr: the columns are not a list");
+        }
+        const R_xlen_t listLength = XLENGTH(columnList);
+        if (listLength == 0) {
+            throw std::range_error("columnList has zero size in DataFrame constr");
+        }
+        if (ncols > listLength) {
+            throw Rcpp::index_out_of_bounds("Index out of bounds: [index=%i; extent=%i].",
+                                            listLength, listLength);
+        }
+        // Any R object may sit in the list; Rf_xlength, unlike XLENGTH, accepts every type.
+        const R_xlen_t firstLength = Rf_xlength(VECTOR_ELT(columnList, 0));
+        if (firstLength > INT_MAX) throw std::range_error("Too many rows in DataFrame constr");
+        const int nrows = static_cast<int>(firstLength);
 
-    columns.reserve(ncols);
-    for (R_xlen_t j = 0; j < ncols; ++j) {
-        appendColumn(columns, columnList[j], nrows, colNames[j]);
-    }
+        columns.reserve(ncols);
+        for (R_xlen_t j = 0; j < ncols; ++j) {
+            appendColumn(columns, VECTOR_ELT(columnList, j), nrows, colNames[j]);
+        }
 
-    rowNames = readRowNames(x);
-    if (rowNames.size() != static_cast<std::size_t>(nrows)) {
-        throw std::range_error("row.names length differs from the columns in DataFrame constr");
-    }
+        readRowNames(x, rowNames, protect);
+        if (rowNames.size() != static_cast<std::size_t>(nrows)) {
+            throw std::range_error("row.names length differs from the columns in DataFrame constr");
+        }
+    });
 }
 
 DataFrame::DataFrame(std::vector<std::string> rowLabels, std::vector<std::string> columnLabels,

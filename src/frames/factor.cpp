@@ -6,7 +6,9 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "r_strings.h"
+#include "../interface/r_classes.h"
+#include "../interface/r_strings.h"
+#include "factor_codes.h"
 
 namespace tandrel {
 
@@ -41,30 +43,46 @@ Factor::Factor(std::vector<std::string> values) {
     for (std::size_t i = 0; i < n; ++i) observations[i] = rank[seenOrder[i]];
 }
 
-Factor::Factor(SEXP x) {
+namespace {
+
+// Only the class "factor" itself: an ordered factor's two classes are refused by Rcpp's scalar
+// conversion.
+bool hasFactorClass(SEXP x) {
     SEXP classAttr = Rf_getAttrib(x, R_ClassSymbol);
-    const std::string className =
-        Rf_isNull(classAttr) ? std::string() : Rcpp::as<std::string>(classAttr);
+    return !Rf_isNull(classAttr) && Rcpp::as<std::string>(classAttr) == "factor";
+}
+
+}  // namespace
+
+Factor::Factor(SEXP x) {
     // A hand-made object of another storage carries no integer codes to read.
-    if (className != "factor" || TYPEOF(x) != INTSXP) {
+    if (!hasFactorClass(x) || TYPEOF(x) != INTSXP) {
         throw std::range_error("Invalid SEXP in Factor constructor");
     }
-    levels = Rcpp::as<std::vector<std::string>>(Rf_getAttrib(x, R_LevelsSymbol));
-
-    const R_xlen_t n = XLENGTH(x);
-    const int* codes = INTEGER(x);
-    const int numLevels = getNumLevels();
-    observations.resize(static_cast<std::size_t>(n));
-    for (R_xlen_t i = 0; i < n; ++i) {
-        const int code = codes[i];
-        if (code == NA_INTEGER) {
-            observations[i] = missingLevel;
-        } else if (code < 1 || code > numLevels) {
-            throw std::range_error("Factor code out of range in Factor constructor");
-        } else {
-            observations[i] = code - 1;
-        }
+    SEXP labels = Rf_getAttrib(x, R_LevelsSymbol);
+    if (TYPEOF(labels) != STRSXP) {
+        throw Rcpp::not_compatible("Expecting a string vector: [type=%s; required=STRSXP].",
+                                   Rf_type2char(TYPEOF(labels)));
     }
+    detail::appendUtf8(labels, XLENGTH(labels), levels, "Factor constructor: level");
+
+    // The codes of an ALTREP vector may need an allocation to be seen.
+    detail::inRRegion([&](detail::RegionProtect&) {
+        const R_xlen_t n = XLENGTH(x);
+        const int* codes = INTEGER(x);
+        const int numLevels = getNumLevels();
+        observations.resize(static_cast<std::size_t>(n));
+        for (R_xlen_t i = 0; i < n; ++i) {
+            const int code = codes[i];
+            if (code == NA_INTEGER) {
+                observations[i] = missingLevel;
+            } else if (code < 1 || code > numLevels) {
+                throw std::range_error("Factor code out of range in Factor constructor");
+            } else {
+                observations[i] = code - 1;
+            }
+        }
+    });
 }
 
 Factor::Factor(std::vector<int> positions, std::vector<std::string> labels)
@@ -88,16 +106,13 @@ std::string Factor::getLevelName(int k) const {
 }
 
 Factor::operator SEXP() const {
-    const R_xlen_t n = static_cast<R_xlen_t>(observations.size());
-    Rcpp::Shield<SEXP> codes(Rf_allocVector(INTSXP, n));
-    int* out = INTEGER(codes);
-    for (R_xlen_t i = 0; i < n; ++i) {
-        out[i] = observations[i] == missingLevel ? NA_INTEGER : observations[i] + 1;
-    }
-    Rcpp::Shield<SEXP> labels(detail::toRStrings(levels));
-    Rf_setAttrib(codes, R_ClassSymbol, Rf_mkString("factor"));
-    Rf_setAttrib(codes, R_LevelsSymbol, labels);
-    return codes;
+    return detail::inRRegion([this](detail::RegionProtect& protect) {
+        SEXP codes = detail::factorCodes(*this, getNumObservations(), protect);
+        SEXP labels = detail::utf8Strings(levels, protect);
+        detail::setClass(codes, "factor");
+        Rf_setAttrib(codes, R_LevelsSymbol, labels);
+        return codes;
+    });
 }
 
 void Factor::print() const {

@@ -5,6 +5,8 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <new>
 #include <stdexcept>
 #include <string>
 
@@ -84,7 +86,8 @@ ConstrainedMinimizer::ConstrainedMinimizer(int n, double* lower, double* upper)
       workArea(nullptr),
       intWorkArea(intWorkAreaStore_.data()),
       boundTypes(boundTypesStore_.data()),
-      memorySize(5) {
+      memorySize(5),
+      converged(false) {
     checkBounds(n, lower, upper);
     for (int i = 0; i < n; ++i) params[i] = (lower[i] + upper[i]) * 0.5;
     prepareWorkArrays();
@@ -101,15 +104,21 @@ void ConstrainedMinimizer::prepareWorkArrays() {
     if (memorySize < 1) throw std::range_error("ConstrainedMinimizer: memorySize must be positive");
     if (memorySize != allocatedMemory_) {
         const std::size_t size = lbfgsbWorkSize(numParams, memorySize);
-        if (size > workAreaStore_.max_size())
+        // Without throwing: the memory checkers abort on a failed throwing allocation.
+        const std::size_t largest =
+            static_cast<std::size_t>(std::numeric_limits<std::ptrdiff_t>::max()) / sizeof(double);
+        double* area = size <= largest ? new (std::nothrow) double[size]() : nullptr;
+        if (area == nullptr)
             throw std::range_error("ConstrainedMinimizer: memorySize is too large");
-        workAreaStore_.assign(size, 0.0);
-        workArea = workAreaStore_.data();
+        workAreaStore_.reset(area);
+        workArea = area;
         allocatedMemory_ = memorySize;
     }
 }
 
 double ConstrainedMinimizer::minimize(DifferentiableFunction& objective) {
+    finalTask.clear();
+    converged = false;
     prepareWorkArrays();
     const int n = numParams;
     for (int i = 0; i < n; ++i) {
@@ -127,12 +136,14 @@ double ConstrainedMinimizer::minimize(DifferentiableFunction& objective) {
     const double pgtol = gradientTolerance;
     int iterations = 0;
     int status = 0;
+    bool evaluated = false;
     for (;;) {
         setulb(n, memorySize, scaledParams, lowerBounds, upperBounds, boundTypes, &currentValue,
                gradient, convergenceFactor, &pgtol, workArea, intWorkArea, task.data(), printLevel,
                lsave.data(), isave.data(), dsave.data());
         const char* text = task.data();
         if (startsWith(text, "FG")) {
+            evaluated = true;
             objective.valueAndGradient(n, scaledParams, &currentValue, gradient);
             if (!std::isfinite(currentValue))
                 throw std::range_error("Non-finite func. value in L-BFGS-B");
@@ -169,6 +180,10 @@ double ConstrainedMinimizer::minimize(DifferentiableFunction& objective) {
             Rprintf("stopped after %i iterations\n", iterations);
     }
     for (int i = 0; i < n; ++i) params[i] = scaledParams[i] * paramScale[i];
+    finalTask = task.data();
+    converged = startsWith(task.data(), "CONV");
+    // currentValue would be whatever the caller left there, not a value of the objective.
+    if (!evaluated) throw std::range_error("ConstrainedMinimizer: " + finalTask);
     return currentValue * valueScale;
 }
 

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "../interface/dims.h"
+#include "../interface/r_region.h"
 #include "fft_call.h"
 
 namespace tandrel {
@@ -43,37 +45,35 @@ bool evaluatesToSomethingElse(SEXP x) {
 
 }  // namespace
 
-SEXP callStatsFft(SEXP data, bool inverse) {
-    Rcpp::Function fft = statsPackage()["fft"];
-    Rcpp::Shield<SEXP> argument(evaluatesToSomethingElse(data)
-                                    ? Rf_lang2(Rf_findFun(Rf_install("quote"), R_BaseEnv), data)
-                                    : data);
-    Rcpp::Shield<SEXP> flag(Rf_ScalarLogical(inverse ? TRUE : FALSE));
-    // The function object itself stands in function position: an fft masking stats' on the
-    // search path is never called.
-    Rcpp::Shield<SEXP> call(Rf_lang3(fft, argument, flag));
-    return Rcpp::Rcpp_eval(call, R_GlobalEnv);
+SEXP callStatsFft(SEXP data, bool inverse, const char* who) {
+    // R's fft walks an array by its dim, whatever the length of the data.
+    checkedDims(data, who);
+    return inRRegion([&](RegionProtect& protect) {
+        SEXP fft = protect(Rcpp::Function(statsPackage()["fft"]));
+        SEXP argument = evaluatesToSomethingElse(data)
+                            ? protect(Rf_lang2(Rf_findFun(Rf_install("quote"), R_BaseEnv), data))
+                            : data;
+        SEXP flag = protect(Rf_ScalarLogical(inverse ? TRUE : FALSE));
+        // The function object itself stands in function position: an fft masking stats' on the
+        // search path is never called.
+        SEXP call = protect(Rf_lang3(fft, argument, flag));
+        return Rcpp::Rcpp_eval(call, R_GlobalEnv);
+    });
 }
 
 }  // namespace detail
 
 namespace {
 
+using detail::checkedDims;
+using detail::inRRegion;
+using detail::RegionProtect;
 using ComplexSequence = std::vector<std::complex<double> >;
 using ComplexRows = std::vector<ComplexSequence>;
 
-// R's answer, protected and read as a complex vector of the expected length. Checking the
-// length keeps a replaced stats::fft from making us read past its result.
-Rcpp::ComplexVector transformedSequence(SEXP data, bool inverse, R_xlen_t expectedLength) {
-    Rcpp::ComplexVector result(Rcpp::Shield<SEXP>(detail::callStatsFft(data, inverse)));
-    if (result.size() != expectedLength) {
-        throw std::range_error("fft1d: R's fft returned a result of another length");
-    }
-    return result;
-}
-
-Rcpp::ComplexMatrix transformedMatrix(SEXP data, bool inverse) {
-    return Rcpp::ComplexMatrix(Rcpp::Shield<SEXP>(detail::callStatsFft(data, inverse)));
+// R's answer read as a complex vector, held by protect; call it inside a region.
+SEXP transformed(SEXP data, bool inverse, const char* who, RegionProtect& protect) {
+    return protect(Rcpp::r_cast<CPLXSXP>(protect(detail::callStatsFft(data, inverse, who))));
 }
 
 void checkRectangular(const ComplexRows& z) {
@@ -94,28 +94,33 @@ void checkRectangular(const ComplexRows& z) {
 }  // namespace
 
 Rcpp::ComplexVector fft1d(Rcpp::ComplexVector z, bool inverse) {
-    return Rcpp::ComplexVector(Rcpp::Shield<SEXP>(detail::callStatsFft(z, inverse)));
+    return Rcpp::ComplexVector(inRRegion(
+        [&](RegionProtect& protect) { return transformed(z, inverse, "fft1d", protect); }));
 }
 
 std::vector<std::complex<double> > fft1d(std::vector<std::complex<double> > z, bool inverse) {
     const R_xlen_t n = static_cast<R_xlen_t>(z.size());
-    Rcpp::ComplexVector data(n);
-    Rcomplex* in = COMPLEX(data);
-    for (R_xlen_t k = 0; k < n; ++k) {
-        in[k].r = z[k].real();
-        in[k].i = z[k].imag();
-    }
-
-    Rcpp::ComplexVector result = transformedSequence(data, inverse, n);
-    const Rcomplex* out = COMPLEX(result);
-    for (R_xlen_t k = 0; k < n; ++k) {
-        z[k] = std::complex<double>(out[k].r, out[k].i);
-    }
+    inRRegion([&](RegionProtect& protect) {
+        SEXP data = protect(Rf_allocVector(CPLXSXP, n));
+        Rcomplex* in = COMPLEX(data);
+        for (R_xlen_t k = 0; k < n; ++k) {
+            in[k].r = z[k].real();
+            in[k].i = z[k].imag();
+        }
+        SEXP result = transformed(data, inverse, "fft1d", protect);
+        // A replaced stats::fft must not make us read past its result.
+        if (XLENGTH(result) != n) {
+            throw std::range_error("fft1d: R's fft returned a result of another length");
+        }
+        const Rcomplex* out = COMPLEX(result);
+        for (R_xlen_t k = 0; k < n; ++k) z[k] = std::complex<double>(out[k].r, out[k].i);
+    });
     return z;
 }
 
 Rcpp::ComplexMatrix fft2d(Rcpp::ComplexMatrix z, bool inverse) {
-    return transformedMatrix(z, inverse);
+    return Rcpp::ComplexMatrix(inRRegion(
+        [&](RegionProtect& protect) { return transformed(z, inverse, "fft2d", protect); }));
 }
 
 std::vector<std::vector<std::complex<double> > > fft2d(
@@ -124,29 +129,31 @@ std::vector<std::vector<std::complex<double> > > fft2d(
     const int rows = static_cast<int>(z.size());
     const int cols = static_cast<int>(z.front().size());
 
-    // R stores column-major: element (r, c) at r + rows * c.
-    Rcpp::ComplexMatrix data(rows, cols);
-    Rcomplex* in = COMPLEX(data);
-    for (int r = 0; r < rows; ++r) {
-        const ComplexSequence& row = z[r];
-        for (int c = 0; c < cols; ++c) {
-            in[r + static_cast<R_xlen_t>(rows) * c].r = row[c].real();
-            in[r + static_cast<R_xlen_t>(rows) * c].i = row[c].imag();
+    inRRegion([&](RegionProtect& protect) {
+        // R stores column-major: element (r, c) at r + rows * c.
+        SEXP data = protect(Rf_allocMatrix(CPLXSXP, rows, cols));
+        Rcomplex* in = COMPLEX(data);
+        for (int r = 0; r < rows; ++r) {
+            const ComplexSequence& row = z[r];
+            for (int c = 0; c < cols; ++c) {
+                in[r + static_cast<R_xlen_t>(rows) * c].r = row[c].real();
+                in[r + static_cast<R_xlen_t>(rows) * c].i = row[c].imag();
+            }
         }
-    }
-
-    Rcpp::ComplexMatrix result = transformedMatrix(data, inverse);
-    if (result.nrow() != rows || result.ncol() != cols) {
-        throw std::range_error("fft2d: R's fft returned a matrix of another shape");
-    }
-    const Rcomplex* out = COMPLEX(result);
-    for (int r = 0; r < rows; ++r) {
-        ComplexSequence& row = z[r];
-        for (int c = 0; c < cols; ++c) {
-            const Rcomplex& v = out[r + static_cast<R_xlen_t>(rows) * c];
-            row[c] = std::complex<double>(v.r, v.i);
+        SEXP result = transformed(data, inverse, "fft2d", protect);
+        if (!Rf_isMatrix(result)) throw Rcpp::not_a_matrix();
+        if (checkedDims(result, "fft2d") != std::vector<int>{rows, cols}) {
+            throw std::range_error("fft2d: R's fft returned a matrix of another shape");
         }
-    }
+        const Rcomplex* out = COMPLEX(result);
+        for (int r = 0; r < rows; ++r) {
+            ComplexSequence& row = z[r];
+            for (int c = 0; c < cols; ++c) {
+                const Rcomplex& v = out[r + static_cast<R_xlen_t>(rows) * c];
+                row[c] = std::complex<double>(v.r, v.i);
+            }
+        }
+    });
     return z;
 }
 

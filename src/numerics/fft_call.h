@@ -10,8 +10,9 @@ namespace detail {
 
 // Evaluates stats::fft(data, inverse) in the global environment and returns R's answer
 // unprotected (the caller protects it). `data` must be protected by the caller. An R error
-// arrives as Rcpp::eval_error; a detached stats package as Rcpp::no_such_env.
-SEXP callStatsFft(SEXP data, bool inverse);
+// arrives as Rcpp::eval_error; a detached stats package as Rcpp::no_such_env; a dim that does
+// not describe data as the std::range_error of the caller `who`.
+SEXP callStatsFft(SEXP data, bool inverse, const char* who);
 
 }  // namespace detail
 }  // namespace tandrel

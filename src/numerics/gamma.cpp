@@ -1,6 +1,11 @@
+// Complex gamma by Lanczos' approximation with the reflection formula, and the integer power.
 #include <tandrel/numerics.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
 
 namespace tandrel {
 
@@ -9,72 +14,333 @@ namespace {
 using Complex = std::complex<double>;
 
 constexpr double kPi = 3.141592653589793;
-constexpr double kLanczosShift = 7.0;
+constexpr double kPiLo = 1.2246467991473532e-16;  // pi - kPi
+constexpr double kSqrtTwoPi = 2.5066282746310002;
+constexpr double kLanczosShift = 7.0;  // g
 constexpr double kReflectionThreshold = 0.5;
-constexpr double kLanczos[9] = {0.99999999999980993,     676.5203681218851,
-                                -1259.1392167224028,     771.32342877765313,
-                                -176.61502916214059,     12.507343278686905,
-                                -0.13857109526572012,    9.9843695780195716e-6,
-                                1.5056327351493116e-7};
+constexpr double kLn2Hi = 6.93147180369123816490e-01;  // ln 2 in 32 bits: k * kLn2Hi is exact
+constexpr double kLn2Lo = 1.90821492927058770002e-10;  // ln 2 - kLn2Hi
 
-// The arithmetic is spelled out rather than left to std::complex's operators, which add C99
-// Annex G recovery of infinities and NaN; the results at invalid points must stay the plain
-// IEEE outcome of these formulas.
-Complex multiply(Complex x, Complex y) {
+// Lanczos' sum for g = 7 and the nine coefficients p0 = 0.99999999999980993,
+// p1 = 676.5203681218851, p2 = -1259.1392167224028, p3 = 771.32342877765313,
+// p4 = -176.61502916214059, p5 = 12.507343278686905, p6 = -0.13857109526572012,
+// p7 = 9.9843695780195716e-6, p8 = 1.5056327351493116e-7, that is p0 + sum pk / (z + k - 1),
+// as one rational function N(z) / D(z) with D(z) = z (z + 1) ... (z + 7). N's coefficients are
+// the exact expansion of the nine, rounded once (tools/lanczos-rational.R); all are positive,
+// so the quotient is both cheaper and more accurate than the sum of nine terms. Lowest degree
+// first.
+constexpr int kDegree = 8;
+constexpr double kNumerator[kDegree + 1] = {
+    3409662.6553343008, 4162387.8912255666, 2222880.4194936417,
+    678289.70150233409, 129347.25852873056, 15784.880456697452,
+    1203.8342013886463, 52.458333333343553, 0.99999999999980993};
+constexpr double kLanczosLimit = kNumerator[kDegree];  // N / D at infinity: p0
+
+// From this size of either part on, the sum is p0 to within rounding, the exponent is formed in
+// scaled terms, and below it the polynomials and their squared moduli stay inside the range.
+constexpr double kFar = 0x1p56;
+// Up to this size of the exponent's real part, neither exp nor its product with the factors
+// met here (at most about 2^102 in modulus) can overflow or underflow.
+constexpr double kDirectExponent = 600.0;
+
+// The complex arithmetic is spelled out rather than left to std::complex's operators, which add
+// C99 Annex G recovery of infinities and NaN at a cost on every call; no operand here is
+// infinite.
+inline Complex multiply(Complex x, Complex y) {
     return {x.real() * y.real() - x.imag() * y.imag(), x.real() * y.imag() + x.imag() * y.real()};
 }
 
-// Smith's quotient: scale by the larger divisor component (the real one on a tie) to avoid
-// needless overflow.
-Complex divide(Complex numerator, Complex divisor) {
-    const double a = numerator.real(), b = numerator.imag();
-    const double c = divisor.real(), d = divisor.imag();
-    if (std::fabs(c) >= std::fabs(d)) {
-        const double ratio = d / c;
-        const double scale = c + d * ratio;
-        return {(a + b * ratio) / scale, (b - a * ratio) / scale};
-    }
-    const double ratio = c / d;
-    const double scale = c * ratio + d;
-    return {(a * ratio + b) / scale, (b * ratio - a) / scale};
+inline Complex scale(double factor, Complex x) { return {factor * x.real(), factor * x.imag()}; }
+
+// By the conjugate, with one real division: every divisor here has a modulus between 2^-100
+// and 2^460 or so, so its square neither overflows nor underflows.
+inline Complex divide(Complex x, Complex y) {
+    const double inverse = 1.0 / (y.real() * y.real() + y.imag() * y.imag());
+    return {(x.real() * y.real() + x.imag() * y.imag()) * inverse,
+            (x.imag() * y.real() - x.real() * y.imag()) * inverse};
 }
 
-Complex principalPower(Complex base, Complex exponent) {
-    return std::exp(multiply(exponent, std::log(base)));
+// ---- Double-double: the value hi + lo, with |lo| at most half an ulp of hi -----------------
+
+struct TwoDouble {
+    double hi, lo;
+};
+
+inline TwoDouble twoProduct(double x, double y) {
+    const double p = x * y;
+#ifdef FP_FAST_FMA
+    return {p, std::fma(x, y, -p)};
+#else
+    // Dekker's product: where fma is not an instruction it is a library call, and slower.
+    constexpr double split = 134217729.0;  // 2^27 + 1
+    const double xs = split * x, ys = split * y;
+    const double xh = xs - (xs - x), xl = x - xh;
+    const double yh = ys - (ys - y), yl = y - yh;
+    return {p, ((xh * yh - p) + xh * yl + xl * yh) + xl * yl};
+#endif
 }
 
-Complex lanczosGamma(double a, double b) {
-    double seriesRe = kLanczos[0], seriesIm = 0.0;
-    for (int k = 1; k <= 8; ++k) {
-        const Complex term = divide(Complex(kLanczos[k], 0.0), Complex((a - 1.0) + k, b));
-        seriesRe += term.real();
-        seriesIm += term.imag();
+inline TwoDouble twoSum(double x, double y) {
+    const double s = x + y, v = s - x;
+    return {s, (x - (s - v)) + (y - v)};
+}
+
+// x * y + z for a double-double y.
+inline TwoDouble productPlus(double x, TwoDouble y, double z) {
+    const TwoDouble p = twoProduct(x, y.hi);
+    const TwoDouble s = twoSum(p.hi, z);
+    return {s.hi, s.lo + p.lo + x * y.lo};
+}
+
+// log x for a positive normal x. The power of two is taken from x's bits first, so that log's
+// own rounding falls on the logarithm of a number in [1, 2) rather than on the whole.
+inline TwoDouble logOfNormal(double x) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    const int power2 = static_cast<int>(bits >> 52) - 1023;
+    bits = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1023} << 52);
+    double mantissa;
+    std::memcpy(&mantissa, &bits, sizeof bits);
+    const TwoDouble log = twoSum(power2 * kLn2Hi, std::log(mantissa));
+    return {log.hi, log.lo + power2 * kLn2Lo};
+}
+
+// x if pick, else y, without a branch: the quadrant of a phase is as good as random.
+inline double select(bool pick, double x, double y) {
+    std::uint64_t xBits, yBits;
+    std::memcpy(&xBits, &x, sizeof x);
+    std::memcpy(&yBits, &y, sizeof y);
+    const std::uint64_t mask = -static_cast<std::uint64_t>(pick);
+    const std::uint64_t bits = (xBits & mask) | (yBits & ~mask);
+    double result;
+    std::memcpy(&result, &bits, sizeof bits);
+    return result;
+}
+
+// ---- The approximation ---------------------------------------------------------------------
+
+inline bool isFar(double a, double b) { return std::fabs(a) >= kFar || std::fabs(b) >= kFar; }
+
+// N(z) and D(z), whose quotient the caller forms.
+struct LanczosSum {
+    Complex numerator, denominator;
+};
+
+// N by Estrin's scheme, whose products are less deep than Horner's.
+LanczosSum lanczosSum(double a, double b) {
+    if (isFar(a, b)) return {Complex(kLanczosLimit, 0.0), Complex(1.0, 0.0)};
+    const Complex z(a, b);
+    const auto linear = [&](int k) {  // c[k] + c[k + 1] z
+        return Complex(kNumerator[k] + kNumerator[k + 1] * a, kNumerator[k + 1] * b);
+    };
+    const auto add = [](Complex x, Complex y) {
+        return Complex(x.real() + y.real(), x.imag() + y.imag());
+    };
+    const Complex z2 = multiply(z, z), z4 = multiply(z2, z2);
+    const Complex low = add(linear(0), multiply(z2, linear(2)));
+    const Complex high = add(linear(4), multiply(z2, linear(6)));
+    const Complex numerator = add(low, multiply(z4, add(high, scale(kNumerator[8], z4))));
+    // D(z) = u (u + 6) (u + 10) (u + 12) with u = z (z + 7): the factors paired from the ends.
+    const Complex u(z2.real() + 7.0 * a, z2.imag() + 7.0 * b);
+    const Complex denominator =
+        multiply(multiply(u, {u.real() + 6.0, u.imag()}),
+                 multiply({u.real() + 10.0, u.imag()}, {u.real() + 12.0, u.imag()}));
+    return {numerator, denominator};
+}
+
+// The exponent w log t - t of the approximation, for w = z - 1/2 and t = z + g - 1/2, so that
+// the power and the exponential factor come from one exponential and overflow only where Gamma
+// does. Its parts reach about 1000 where Gamma is finite, and a rounding error there is a
+// relative error of the result: they are carried in double-double.
+struct Exponent {
+    TwoDouble real, imag;
+};
+
+Exponent lanczosExponent(double a, double b) {
+    const double tr = a + (kLanczosShift - 0.5), wr = a - 0.5;
+    const double arg = std::atan(b / tr);  // tr > 0
+    if (!isFar(a, b)) {
+        const TwoDouble squared = logOfNormal(tr * tr + b * b);
+        const TwoDouble log{0.5 * squared.hi, 0.5 * squared.lo};
+        const TwoDouble wLog = productPlus(wr, log, -tr);
+        const TwoDouble bLog = productPlus(b, log, -b);
+        // b arg and w arg stay below about 300 in the range where Gamma is finite: the
+        // rounding of these products is a few parts in 1e14 at most, as is that of arg.
+        const TwoDouble real = twoSum(wLog.hi, -b * arg);
+        const TwoDouble imag = twoSum(bLog.hi, wr * arg);
+        return {{real.hi, real.lo + wLog.lo}, {imag.hi, imag.lo + bLog.lo}};
     }
-    const Complex w((a - 1.0) + 0.5, b);
-    const Complex t(((a - 1.0) + 0.5) + kLanczosShift, b);
-    const double sqrtTwoPi = std::sqrt(kPi + kPi);
-    const Complex power = principalPower(t, w);
-    const Complex scaled(sqrtTwoPi * power.real(), sqrtTwoPi * power.imag());
-    return multiply(multiply(scaled, std::exp(Complex(-t.real(), -t.imag()))),
-                    Complex(seriesRe, seriesIm));
+    // In units of the larger part, so that a product too large overflows to an infinity of
+    // the right sign instead of meeting another infinity.
+    const double unit = std::max(tr, std::fabs(b));
+    const double ur = tr / unit, ui = b / unit, uw = wr / unit;
+    const double log = std::log(unit) + 0.5 * std::log(ur * ur + ui * ui);
+    return {{unit * (uw * log - ui * arg - ur), 0.0}, {unit * (uw * arg + ui * (log - 1.0)), 0.0}};
+}
+
+// The Taylor coefficients of (sin r - r) / r^3 and (cos r - 1 + r^2 / 2) / r^4 in r^2, lowest
+// first: on |r| <= pi / 4 the series have ended below 1e-18 with the last.
+constexpr double kSinTail[] = {
+    -1.0 / 6,        1.0 / 120,        -1.0 / 5040,          1.0 / 362880,
+    -1.0 / 39916800, 1.0 / 6227020800, -1.0 / 1307674368000, 1.0 / 355687428096000};
+constexpr double kCosTail[] = {
+    1.0 / 24,        -1.0 / 720,         1.0 / 40320,         -1.0 / 3628800,
+    1.0 / 479001600, -1.0 / 87178291200, 1.0 / 20922789888000};
+
+struct SinCos {
+    double sine, cosine;
+};
+
+// sin and cos of r + quadrant * pi / 2 for |r| <= pi / 4.
+inline SinCos sinCosReduced(double r, long long quadrant) {
+    // Estrin's scheme in x = r^2, whose products are less deep than Horner's.
+    const double x = r * r, x2 = x * x, x4 = x2 * x2;
+    const auto pair = [x](const double* c) { return c[0] + c[1] * x; };
+    const double sinTail = pair(kSinTail) + x2 * pair(kSinTail + 2) +
+                           x4 * (pair(kSinTail + 4) + x2 * pair(kSinTail + 6));
+    const double cosTail =
+        pair(kCosTail) + x2 * pair(kCosTail + 2) + x4 * (pair(kCosTail + 4) + x2 * kCosTail[6]);
+    const double s = r + r * (x * sinTail);
+    const double c = 1.0 - 0.5 * x + x2 * cosTail;
+    const bool odd = (quadrant & 1) != 0;
+    return {(1.0 - static_cast<double>(quadrant & 2)) * select(odd, c, s),
+            (1.0 - static_cast<double>((quadrant + 1) & 2)) * select(odd, s, c)};
+}
+
+// sin x and cos x. Up to 2^19 quarter turns, x - n pi / 2 takes one rounding, with pi / 2 in
+// two parts (the first of 33 bits, so that n times it is exact); beyond, the library's.
+inline SinCos sinCos(double x) {
+    constexpr double twoOverPi = 6.36619772367581382433e-01;
+    constexpr double halfPiHi = 1.57079632673412561417e+00;
+    constexpr double halfPiLo = 6.07710050650619224932e-11;
+    const double quarterTurns = std::nearbyint(x * twoOverPi);
+    if (std::fabs(quarterTurns) > 0x1p19) return {std::sin(x), std::cos(x)};
+    const double r = (x - quarterTurns * halfPiHi) - quarterTurns * halfPiLo;
+    return sinCosReduced(r, static_cast<long long>(quarterTurns));
+}
+
+// sin(pi x) and cos(pi x) with x reduced exactly to [-1/4, 1/4] before it meets pi: the rounded
+// product pi * x would lose the digits that decide the value next to an integer.
+inline SinCos sinCosPi(double x) {
+    if (std::fabs(x) >= 0x1p52) {  // an integer
+        return {std::copysign(0.0, x), std::fmod(x, 2.0) == 0.0 ? 1.0 : -1.0};
+    }
+    const double halves = std::nearbyint(2.0 * x);
+    return sinCosReduced(kPi * (x - 0.5 * halves), static_cast<long long>(halves));
+}
+
+// exp(exponent) * factor * 2^power2. The low parts of the exponent enter as the factor 1 + lo,
+// which is exact far below rounding since they are tiny. When the result may leave the range,
+// exp's power of two is split off and put back by ldexp component by component, so that each
+// overflows to an infinity or underflows to zero on its own, and no infinity meets a zero.
+Complex expTimes(const Exponent& exponent, Complex factor, int power2) {
+    double er = exponent.real.hi, ei = exponent.imag.hi;
+    // Only a part beyond about 1e300 makes the phase overflow; its digits were gone long
+    // before, and the modulus is then far outside the range.
+    if (!std::isfinite(ei)) ei = 0.0;
+    factor = multiply({1.0 + exponent.real.lo, exponent.imag.lo}, factor);
+    if (power2 == 0 && std::fabs(er) <= kDirectExponent) {
+        const double modulus = std::exp(er);
+        const SinCos phase = sinCos(ei);
+        return multiply({modulus * phase.cosine, modulus * phase.sine}, factor);
+    }
+    if (std::fabs(er) <= 3000.0) {
+        const int split = static_cast<int>(std::nearbyint(er / kLn2Hi));
+        er = (er - split * kLn2Hi) - split * kLn2Lo;
+        power2 += split;
+    } else {  // far outside the range either way
+        power2 += er > 0 ? 4000 : -4000;
+        er = 0.0;
+    }
+    const double modulus = std::exp(er);
+    const SinCos phase = sinCos(ei);
+    const Complex product = multiply({modulus * phase.cosine, modulus * phase.sine}, factor);
+    return {std::ldexp(product.real(), power2), std::ldexp(product.imag(), power2)};
+}
+
+Complex gammaRightHalf(double a, double b) {
+    const LanczosSum sum = lanczosSum(a, b);
+    return expTimes(lanczosExponent(a, b),
+                    scale(kSqrtTwoPi, divide(sum.numerator, sum.denominator)), 0);
+}
+
+// Gamma(z) = pi / (sin(pi z) Gamma(1 - z)). sin(pi z) is e^(pi |b|) / 2 times the bounded sine
+// below, and e^(-pi |b|) joins the exponential of Gamma(1 - z), so that neither overflows.
+Complex gammaReflected(double a, double b) {
+    // Far out on this side Gamma underflows whatever sin(pi z) does: through e^(-pi |b| / 2)
+    // for a large |b|, through |z|^(a - 1/2) for a large -a.
+    if (isFar(a, b)) return {0.0, 0.0};
+    const SinCos piA = sinCosPi(a);
+    // e^(-2 pi |b|) - 1: expm1 only where exp would lose digits to the subtraction; from 40 on,
+    // e^-40 is below half an ulp of 1.
+    const double twoPiB = 2.0 * kPi * std::fabs(b);
+    const double decay = twoPiB < 1.0    ? std::expm1(-twoPiB)
+                         : twoPiB < 40.0 ? std::exp(-twoPiB) - 1.0
+                                         : -1.0;
+    Complex sine(piA.sine * (2.0 + decay), std::copysign(1.0, b) * piA.cosine * -decay);
+    // Next to a pole the sine is tiny: its power of two is put back at the end.
+    int power2 = 0;
+    const double largest = std::max(std::fabs(sine.real()), std::fabs(sine.imag()));
+    if (largest < 0x1p-100) {
+        std::frexp(largest, &power2);
+        sine = {std::ldexp(sine.real(), -power2), std::ldexp(sine.imag(), -power2)};
+        power2 = -power2;
+    }
+    const double x = 1.0 - a, y = -b;
+    const LanczosSum sum = lanczosSum(x, y);
+    const Exponent reflected = lanczosExponent(x, y);
+    // pi |b| below about 300 again; the tail of pi is not negligible.
+    const TwoDouble real = twoSum(-reflected.real.hi, -kPi * std::fabs(b));
+    const Exponent exponent{{real.hi, real.lo - kPiLo * std::fabs(b) - reflected.real.lo},
+                            {-reflected.imag.hi, -reflected.imag.lo}};
+    const Complex quotient = divide(sum.denominator, multiply(sine, sum.numerator));
+    return expTimes(exponent, scale(kSqrtTwoPi, quotient), power2);
 }
 
 }  // namespace
 
 std::complex<double> cgamma(std::complex<double> z) {
     const double a = z.real(), b = z.imag();
-    if (a < kReflectionThreshold) {
-        // One level deep: the reflected argument has real part above one half.
-        const Complex reflected = cgamma(Complex(1.0 - a, -b));
-        const Complex sine = std::sin(Complex(kPi * a, kPi * b));
-        return divide(Complex(kPi, 0.0), multiply(sine, reflected));
+    if (!std::isfinite(a) || !std::isfinite(b)) {
+        const double invalid = (a - a) + (b - b);  // NaN, an NA kept as NA
+        return {invalid, invalid};
     }
-    return lanczosGamma(a, b);
+    if (a >= kReflectionThreshold) return gammaRightHalf(a, b);
+    if (b == 0.0 && a == std::nearbyint(a)) {  // a pole: 0, -1, -2, ...
+        const double nan = std::numeric_limits<double>::quiet_NaN();
+        return {nan, nan};
+    }
+    return gammaReflected(a, b);
 }
+
+namespace {
+
+// |x|^m as a mantissa times 2^exponent2, so that no product leaves the range: the products are
+// those of plain repeated squaring, with the powers of two taken out after each.
+double scaledPower(double x, long long m, long long* exponent2) {
+    int e;
+    double base = std::frexp(x, &e), result = 1.0;
+    long long baseExponent = e, resultExponent = 0;
+    for (;;) {
+        if (m % 2 == 1) {
+            result = std::frexp(result * base, &e);
+            resultExponent += baseExponent + e;
+        }
+        m /= 2;
+        if (m == 0) break;
+        base = std::frexp(base * base, &e);
+        baseExponent = 2 * baseExponent + e;
+    }
+    *exponent2 = resultExponent;
+    return result;
+}
+
+}  // namespace
 
 double pown(double x, int n) {
     // Widen before negating: -INT_MIN does not fit in an int.
-    long long remaining = n < 0 ? -static_cast<long long>(n) : n;
+    const long long magnitude = n < 0 ? -static_cast<long long>(n) : n;
+    long long remaining = magnitude;
     double result = 1.0, base = x;
     while (remaining > 1) {
         if (remaining % 2 == 1) result *= base;
@@ -82,7 +348,16 @@ double pown(double x, int n) {
         base *= base;
     }
     if (remaining == 1) result *= base;
-    return n < 0 ? 1.0 / result : result;
+    if (n >= 0) return result;
+    // A positive power outside the normal range can have a reciprocal inside it (2^1074 and
+    // 2^-1074): take the reciprocal of the power computed without bounds instead.
+    if (!std::isnormal(result) && std::isfinite(x) && x != 0.0) {
+        long long exponent2;
+        const double mantissa = scaledPower(x, magnitude, &exponent2);
+        const long long clamped = std::max(-100000LL, std::min(100000LL, -exponent2));
+        return std::ldexp(1.0 / mantissa, static_cast<int>(clamped));
+    }
+    return 1.0 / result;
 }
 
 }  // namespace tandrel

@@ -27,7 +27,7 @@ double brentZero(double a, double b, double fa, double fb, RealFunction f, void*
             fc = fa;
         }
         const double stepTol = 2 * DBL_EPSILON * std::fabs(b) + halfTol;
-        const double m = 0.5 * (c - b);
+        const double m = 0.5 * c - 0.5 * b;  // c - b may overflow on a wide bracket
         // Written so that a NaN anywhere never passes for convergence.
         if (std::fabs(m) <= stepTol || fb == 0) {
             *tol = std::fabs(c - b);

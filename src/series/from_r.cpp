@@ -6,74 +6,87 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "../interface/dims.h"
+#include "../interface/r_region.h"
+
 namespace tandrel {
 
 namespace {
 
-std::string firstClass(SEXP x) {
-    const Rcpp::CharacterVector klass =
-        Rcpp::as<Rcpp::CharacterVector>(Rf_getAttrib(x, R_ClassSymbol));
-    return klass.size() > 0 ? std::string(klass[0]) : std::string();
+using detail::RegionProtect;
+
+// The first class of x, held by protect; call it inside a region. A class of another storage is
+// converted as Rcpp converts it, and an absent one refused.
+const char* firstClass(SEXP x, RegionProtect& protect) {
+    SEXP klass = protect(Rcpp::r_cast<STRSXP>(Rf_getAttrib(x, R_ClassSymbol)));
+    return XLENGTH(klass) > 0 ? CHAR(STRING_ELT(klass, 0)) : "";
 }
 
-// The whole day count of an R Date value, truncated toward zero; only days whose Julian day
-// number an int can hold are accepted.
+// zoo keeps factor data as its integer codes, with the levels beside them.
+bool isNumericData(SEXP x) { return Rf_isNumeric(x) && Rf_isNull(Rf_getAttrib(x, R_LevelsSymbol)); }
+
+// The whole day count of an R Date value, truncated toward zero.
 int dateIndexDays(double value) {
     if (!std::isfinite(value)) {
         throw std::range_error("ZooSeries: NA or non-finite value in Date index");
     }
-    const double days = std::trunc(value);
-    if (days < static_cast<double>(INT_MIN) ||
-        days > static_cast<double>(INT_MAX - FinDate::R_Offset)) {
+    int jdn;
+    if (!FinDate::jdnOfRDays(value, jdn)) {
         throw std::range_error("ZooSeries: Date index value out of range");
     }
-    return static_cast<int>(days);
+    return jdn - FinDate::R_Offset;
 }
 
 // Integer storage wins over any class, so an integer-coded Date stays an int index.
-IndexType indexKind(SEXP index, bool useRcppDate) {
+IndexType indexKind(SEXP index, bool useRcppDate, RegionProtect& protect) {
     if (TYPEOF(index) == INTSXP && !Rf_isFactor(index)) return INDEX_INT;
     if (Rf_getAttrib(index, R_ClassSymbol) != R_NilValue) {
-        const std::string klass = firstClass(index);
-        if (klass == "Date") return useRcppDate ? INDEX_RCPPDATE : INDEX_FINDATE;
-        if (klass.compare(0, 5, "POSIX") == 0) return INDEX_RCPPDATETIME;
+        const char* klass = firstClass(index, protect);
+        if (std::strcmp(klass, "Date") == 0) return useRcppDate ? INDEX_RCPPDATE : INDEX_FINDATE;
+        if (std::strncmp(klass, "POSIX", 5) == 0) return INDEX_RCPPDATETIME;
     }
     return INDEX_DOUBLE;
 }
 
 template <typename T, typename Make>
 std::vector<T> readIndex(SEXP index, Make make) {
-    const Rcpp::NumericVector values = Rcpp::as<Rcpp::NumericVector>(index);
-    const double* v = values.begin();
-    const R_xlen_t n = values.size();
     std::vector<T> out;
-    out.reserve(n);
-    for (R_xlen_t i = 0; i < n; ++i) out.push_back(make(v[i]));
+    detail::inRRegion([&](RegionProtect& protect) {
+        SEXP values = protect(Rcpp::r_cast<REALSXP>(index));
+        const double* v = REAL(values);
+        const R_xlen_t n = XLENGTH(values);
+        out.reserve(n);
+        for (R_xlen_t i = 0; i < n; ++i) out.push_back(make(v[i]));
+    });
     return out;
 }
 
 }  // namespace
 
 ZooSeries::ZooSeries(SEXP x) {
-    const std::string klass = firstClass(x);
-    isZooreg_ = klass == "zooreg";
-    if (!isZooreg_ && klass != "zoo") {
-        throw std::range_error("Invalid class in ZooSeries constructor");
-    }
-    if (isZooreg_) frequency_ = Rcpp::as<double>(Rf_getAttrib(x, Rf_install("frequency")));
-    if (!Rf_isNumeric(x)) {
-        throw std::range_error("Non-numeric data type in ZooSeries constructor");
-    }
-    isMatrix_ = Rf_isMatrix(x);
-
-    SEXP index = Rf_getAttrib(x, Rf_install("index"));
-    indexType_ = indexKind(index, useRcppDate_);
-    switch (indexType_) {
-        case INDEX_INT: {
-            const Rcpp::IntegerVector values(index);
-            indexInt_.assign(values.begin(), values.end());
-            break;
+    SEXP index = R_NilValue;  // an attribute of x, which the caller keeps
+    detail::inRRegion([&](RegionProtect& protect) {
+        const char* klass = firstClass(x, protect);
+        isZooreg_ = std::strcmp(klass, "zooreg") == 0;
+        if (!isZooreg_ && std::strcmp(klass, "zoo") != 0) {
+            throw std::range_error("Invalid class in ZooSeries constructor");
         }
+        if (isZooreg_) frequency_ = Rcpp::as<double>(Rf_getAttrib(x, Rf_install("frequency")));
+        if (!isNumericData(x)) {
+            throw std::range_error("Non-numeric data type in ZooSeries constructor");
+        }
+        isMatrix_ = Rf_isMatrix(x);
+        index = Rf_getAttrib(x, Rf_install("index"));
+        indexType_ = indexKind(index, useRcppDate_, protect);
+    });
+
+    switch (indexType_) {
+        case INDEX_INT:
+            // R expands a compact sequence (zoo's 1:n) to show its values, which allocates.
+            detail::inRRegion([&](RegionProtect&) {
+                indexInt_.assign(INTEGER(index), INTEGER(index) + XLENGTH(index));
+            });
+            break;
         case INDEX_DOUBLE:
             indexDouble_ = readIndex<double>(index, [](double v) { return v; });
             break;
@@ -92,23 +105,29 @@ ZooSeries::ZooSeries(SEXP x) {
     }
 
     if (isMatrix_) {
-        const Rcpp::NumericMatrix values(x);
-        nrow_ = values.nrow();
-        ncol_ = values.ncol();
-        const double* v = values.begin();
-        matrixDouble_.resize(nrow_);
-        for (int i = 0; i < nrow_; ++i) {
-            std::vector<double>& row = matrixDouble_[i];
-            row.resize(ncol_);
-            for (int j = 0; j < ncol_; ++j) row[j] = v[i + static_cast<R_xlen_t>(nrow_) * j];
-        }
+        // The extents must describe the values before a single one is read.
+        const std::vector<int> dims = detail::checkedDims(x, "ZooSeries constructor");
+        nrow_ = dims[0];
+        ncol_ = dims[1];
     } else {
-        const Rcpp::NumericVector values(x);
-        if (values.size() > INT_MAX) throw std::range_error("ZooSeries: too many observations");
-        vectorDouble_.assign(values.begin(), values.end());
-        nrow_ = static_cast<int>(vectorDouble_.size());
+        if (XLENGTH(x) > INT_MAX) throw std::range_error("ZooSeries: too many observations");
+        nrow_ = static_cast<int>(XLENGTH(x));
         ncol_ = 1;
     }
+    detail::inRRegion([&](RegionProtect& protect) {
+        // Integer and logical values become doubles as Rcpp converts them.
+        const double* v = REAL(protect(Rcpp::r_cast<REALSXP>(x)));
+        if (isMatrix_) {
+            matrixDouble_.resize(nrow_);
+            for (int i = 0; i < nrow_; ++i) {
+                std::vector<double>& row = matrixDouble_[i];
+                row.resize(ncol_);
+                for (int j = 0; j < ncol_; ++j) row[j] = v[i + static_cast<R_xlen_t>(nrow_) * j];
+            }
+        } else {
+            vectorDouble_.assign(v, v + nrow_);
+        }
+    });
     // zoo objects always stamp every row; anything else was built by hand and is refused here,
     // where the caller can still see which object it was.
     if (Rf_xlength(index) != nrow_) {

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <type_traits>
 
+#include "../interface/r_classes.h"
+
 namespace tandrel {
 
 namespace {
@@ -51,48 +53,56 @@ void copyRows(double* out, const std::vector<std::vector<double> >& data,
     }
 }
 
+using detail::RegionProtect;
+
+// The index in row order as a new double vector; call it inside a region.
 template <typename T, typename Value>
-Rcpp::NumericVector numericIndex(const std::vector<T>& index, const std::vector<int>& order,
-                                 Value value) {
-    Rcpp::NumericVector out(Rcpp::no_init(order.size()));
-    double* o = out.begin();
+SEXP numericIndex(const std::vector<T>& index, const std::vector<int>& order, Value value,
+                  RegionProtect& protect) {
+    SEXP out = protect(Rf_allocVector(REALSXP, static_cast<R_xlen_t>(order.size())));
+    double* o = REAL(out);
     for (std::size_t i = 0; i < order.size(); ++i) o[i] = value(index[order[i]]);
     return out;
 }
 
 double rDays(int jdn) { return static_cast<double>(jdn) - FinDate::R_Offset; }
 
-Rcpp::RObject encodeIndex(const std::vector<int>& index, const std::vector<int>& order) {
-    Rcpp::IntegerVector out(Rcpp::no_init(order.size()));
-    int* o = out.begin();
+SEXP encodeIndex(const std::vector<int>& index, const std::vector<int>& order,
+                 RegionProtect& protect) {
+    SEXP out = protect(Rf_allocVector(INTSXP, static_cast<R_xlen_t>(order.size())));
+    int* o = INTEGER(out);
     for (std::size_t i = 0; i < order.size(); ++i) o[i] = index[order[i]];
     return out;
 }
 
-Rcpp::RObject encodeIndex(const std::vector<double>& index, const std::vector<int>& order) {
-    return numericIndex(index, order, [](double v) { return v; });
+SEXP encodeIndex(const std::vector<double>& index, const std::vector<int>& order,
+                 RegionProtect& protect) {
+    return numericIndex(
+        index, order, [](double v) { return v; }, protect);
 }
 
-Rcpp::RObject encodeIndex(const std::vector<FinDate>& index, const std::vector<int>& order) {
-    Rcpp::NumericVector out =
-        numericIndex(index, order, [](const FinDate& d) { return rDays(d.getJDN()); });
-    out.attr("class") = "Date";
+SEXP encodeIndex(const std::vector<FinDate>& index, const std::vector<int>& order,
+                 RegionProtect& protect) {
+    SEXP out = numericIndex(
+        index, order, [](const FinDate& d) { return rDays(d.getJDN()); }, protect);
+    detail::setClass(out, "Date");
     return out;
 }
 
-Rcpp::RObject encodeIndex(const std::vector<RcppDate>& index, const std::vector<int>& order) {
-    Rcpp::NumericVector out =
-        numericIndex(index, order, [](const RcppDate& d) { return rDays(d.getJDN()); });
-    out.attr("class") = "Date";
+SEXP encodeIndex(const std::vector<RcppDate>& index, const std::vector<int>& order,
+                 RegionProtect& protect) {
+    SEXP out = numericIndex(
+        index, order, [](const RcppDate& d) { return rDays(d.getJDN()); }, protect);
+    detail::setClass(out, "Date");
     return out;
 }
 
-Rcpp::RObject encodeIndex(const std::vector<RcppDatetime>& index, const std::vector<int>& order) {
+SEXP encodeIndex(const std::vector<RcppDatetime>& index, const std::vector<int>& order,
+                 RegionProtect& protect) {
     if (index.empty()) throw std::range_error("ZooSeries add; zero length vector<DateTime>");
-    Rcpp::NumericVector out = numericIndex(
-        index, order, [](const RcppDatetime& t) { return t.getFractionalTimestamp(); });
-    out.attr("class") =
-        Rcpp::CharacterVector::create(Rcpp::datetimeClass[0], Rcpp::datetimeClass[1]);
+    SEXP out = numericIndex(
+        index, order, [](const RcppDatetime& t) { return t.getFractionalTimestamp(); }, protect);
+    detail::setDatetimeClass(out, protect);
     return out;
 }
 
@@ -116,17 +126,22 @@ ZooSeries::operator SEXP() const {
     return withCheckedRows(
         *this, [this](const auto& index, const auto& data, const auto& validator) -> SEXP {
             const std::vector<int> order = validator.rowOrder();
-            Rcpp::NumericVector values(Rcpp::no_init(static_cast<R_xlen_t>(nrow_) * ncol_));
-            if (isMatrix_) values.attr("dim") = Rcpp::IntegerVector::create(nrow_, ncol_);
-            if (validator.isRegular(frequency_)) {
-                values.attr("class") = Rcpp::CharacterVector::create("zooreg", "zoo");
-                values.attr("frequency") = frequency_;
-            } else {
-                values.attr("class") = "zoo";
-            }
-            copyRows(values.begin(), data, order);
-            values.attr("index") = encodeIndex(index, order);
-            return values;
+            const bool regular = validator.isRegular(frequency_);
+            return detail::inRRegion([&](RegionProtect& protect) {
+                const R_xlen_t size = static_cast<R_xlen_t>(nrow_) * ncol_;
+                SEXP values = protect(isMatrix_ ? Rf_allocMatrix(REALSXP, nrow_, ncol_)
+                                                : Rf_allocVector(REALSXP, size));
+                if (regular) {
+                    detail::setClass(values, "zooreg", "zoo", protect);
+                    SEXP frequency = protect(Rf_ScalarReal(frequency_));
+                    Rf_setAttrib(values, Rf_install("frequency"), frequency);
+                } else {
+                    detail::setClass(values, "zoo");
+                }
+                copyRows(REAL(values), data, order);
+                Rf_setAttrib(values, Rf_install("index"), encodeIndex(index, order, protect));
+                return values;
+            });
         });
 }
 

@@ -11,7 +11,7 @@ fuzz_doubles <- c(
 fuzz_integers <- c(NA, 0L, 1L, -1L, 2L, 3L, 5L, 17L, 18262L, -719529L, .Machine$integer.max,
                    -.Machine$integer.max)
 fuzz_strings <- c(NA, "", "a", "b", "NA", "2020-01-31", "zoo", "factor", "\u00e9t\u00e9",
-                  "%s%n%d", strrep("x", 300))
+                  "%s%n%d", strrep("x", 300), as_latin1("\u00e9t\u00e9"), as_bytes("caf\u00e9"))
 
 fuzz_classes <- list(
   "Date", c("POSIXct", "POSIXt"), c("POSIXt", "POSIXct"), "POSIXct", "factor", "data.frame",
@@ -114,11 +114,17 @@ fuzz_random_object <- function() {
   x
 }
 
+# A survival::Surv object as that package builds it: a two-column matrix.
+fuzz_surv <- function(n) {
+  structure(cbind(time = round(runif(n, 0, 10), 1), status = sample(0:1, n, replace = TRUE)),
+            type = "right", class = "Surv")
+}
+
 # Valid values of each kind the library converts, small enough to break one piece at a time.
 fuzz_valid_object <- function() {
   n <- sample.int(5, 1)
   days <- sort(sample(c(-800000:-799990, -5:5, 18260:18270, 2900000:2900010), n))
-  switch(sample.int(8, 1),
+  switch(sample.int(10, 1),
     structure(as.double(days), class = "Date"),
     structure(days * 86400 + 0.25, class = c("POSIXct", "POSIXt")),
     factor(sample(c("x", "y", "z", NA), n, replace = TRUE), levels = c("x", "y", "z")),
@@ -133,8 +139,42 @@ fuzz_valid_object <- function() {
     zoo::zoo(fuzz_atomic("double", n), structure(as.double(days), class = "Date")),
     zoo::zoo(matrix(fuzz_atomic("double", 2 * n), n), sort(runif(n, -10, 10))),
     zoo::zooreg(fuzz_atomic("double", n), start = 2000, frequency = fuzz_pick(c(1, 4, 12))),
-    matrix(fuzz_atomic("double", 2 * n), 2)
+    matrix(fuzz_atomic("double", 2 * n), 2),
+    # a data frame with a matrix column, first or second
+    {
+      frame <- data.frame(num = fuzz_atomic("double", n))
+      frame$m <- switch(sample.int(3, 1),
+        matrix(fuzz_atomic("double", 2 * n), n), I(matrix(fuzz_atomic("integer", 3 * n), n)),
+        fuzz_surv(n)
+      )
+      frame[, sample.int(2), drop = FALSE]
+    },
+    zoo::zoo(factor(sample(c("x", "y"), n, replace = TRUE), ordered = runif(1) < 0.3),
+             sort(runif(n)))
   )
+}
+
+# A dim that does not describe x, as unserialize() can hand it over; x itself when it is no
+# vector, or when its serialization holds its dim's bytes twice.
+fuzz_corrupt_dim <- function(x) {
+  if (!is.atomic(x) || is.null(x)) return(x)
+  n <- length(x)
+  dim <- attr(x, "dim")
+  if (!is.integer(dim)) {
+    x <- fuzz_set_attribute(x, "dim", n)
+    dim <- n
+  }
+  bad <- switch(sample.int(6, 1),
+    c(dim[1] + 1L, dim[-1]), c(10000L, 10000L), c(n, 2L, 3L), -dim, replace(dim, 1, NA),
+    as.double(dim) + 0.5
+  )
+  tryCatch(with_dim(x, bad), error = function(e) x)
+}
+
+# Whether x carries a dim that R's own code would read past.
+fuzz_dims_corrupt <- function(x) {
+  dim <- attr(x, "dim")
+  !is.null(dim) && (anyNA(dim) || any(dim < 0) || prod(as.integer(dim)) != length(x))
 }
 
 # One piece of a valid value broken: an attribute dropped or replaced, the storage changed, or
@@ -170,7 +210,11 @@ fuzz_break <- function(x) {
 
 fuzz_object <- function(seed) {
   set.seed(seed)
-  suppressWarnings(if (runif(1) < 0.5) fuzz_random_object() else fuzz_break(fuzz_valid_object()))
+  suppressWarnings({
+    x <- if (runif(1) < 0.5) fuzz_random_object() else fuzz_break(fuzz_valid_object())
+    # Last, since R's own functions above would read past such a dim.
+    if (runif(1) < 0.1) fuzz_corrupt_dim(x) else x
+  })
 }
 
 # The calls each object goes through. fft1d and fft2d hand their argument to stats::fft, so
@@ -183,6 +227,8 @@ fuzz_targets <- function(native) {
   # R's answer to the same call: the result, or an error when R fails as well.
   same_as_fft <- function(inverse) {
     function(x, value) {
+      # R's fft would read past such data: refusing it is the only right answer.
+      if (fuzz_dims_corrupt(x)) return(inherits(value, "error"))
       expected <- tryCatch(stats::fft(x, inverse = inverse), error = function(e) e)
       if (inherits(value, "error")) inherits(expected, "error") else identical(value, expected)
     }

@@ -57,7 +57,9 @@ test_that("only a single, real Date value is accepted", {
     list(
       value = 2147483647 - 2440588 + 1,
       message = "FinDate: the date is outside the range of day numbers"
-    )
+    ),
+    list(value = -2440589, message = "FinDate: the date is outside the range of day numbers"),
+    list(value = -2440588.5, message = "FinDate: the date is outside the range of day numbers")
   )
   for (case in unusable) {
     expect_error(
@@ -120,6 +122,32 @@ test_that("instants keep the time of day in the spreadsheet systems only", {
   expect_identical(native$datetime_serial_numbers(before_origin, 4L), -1)
 })
 
+test_that("a serial number goes back to the day it falls in, in every date system", {
+  dates <- as.Date(c("1970-01-01", "2010-03-05", "1900-03-01", "1601-01-01"))
+  for (type in 1:6) {
+    serials <- native$serial_numbers(dates, type)
+    expect_identical(native$from_serial_numbers(serials, type), dates, label = type)
+    expect_identical(native$from_serial_numbers(serials + 0.75, type), dates, label = type)
+  }
+  # 25568.75 is 31 December 1969, 18:00, in the 1900 system.
+  expect_identical(native$from_serial_numbers(25568.75, 2L), as.Date("1969-12-31"))
+  refused <- list(
+    list(serial = -1, type = 6L, message = "FinDate: day count out of range"),
+    list(serial = -2440589, type = 1L, message = "FinDate: day count out of range"),
+    list(serial = 2^31, type = 6L, message = "FinDate: day count out of range"),
+    list(serial = NaN, type = 2L, message = "FinDate: day count out of range"),
+    list(serial = Inf, type = 2L, message = "FinDate: day count out of range"),
+    list(serial = 0, type = 0L, message = "Invalid serial number type"),
+    list(serial = 0, type = 7L, message = "Invalid serial number type")
+  )
+  for (case in refused) {
+    expect_error(
+      native$from_serial_numbers(case$serial, case$type), case$message,
+      fixed = TRUE, class = "std::range_error"
+    )
+  }
+})
+
 test_that("a serial system outside RSerial..JulianDay is refused", {
   for (type in c(0L, 7L)) {
     expect_error(
@@ -160,20 +188,14 @@ test_that("month and weekday names are the English abbreviations, also for stale
   )
 })
 
-test_that("dates before the weekday cycle starts are refused, and nothing is written", {
-  expect_identical(native$format_julian_day(-1L), "Sun 11/23/-4713")
-  expect_error(
-    native$format_julian_day(-2L), "weekday out of range",
-    fixed = TRUE, class = "std::range_error"
-  )
+test_that("the first supported day prints, and no earlier date exists to print", {
+  expect_identical(native$format_julian_day(0L), "Mon 11/24/-4713")
+  expect_identical(native$weekday_name_of_julian_day(0L), "Mon")
+  for (jdn in c(-1L, -2L, -40000L)) {
+    expect_error(
+      native$format_julian_day(jdn), "FinDate: day count out of range",
+      fixed = TRUE, class = "std::range_error"
+    )
+  }
   expect_identical(native$text_left_by_failed_print(-2L), "")
-  expect_error(
-    native$weekday_name_of_julian_day(-2L), "getWeekdayName: invalid weekday: -1",
-    fixed = TRUE, class = "std::range_error"
-  )
-  # Far below the supported range the conversions no longer give a calendar month.
-  expect_error(
-    native$names_of(r_date(-40000 - 2440588)), "getMonthName: invalid month-6",
-    fixed = TRUE, class = "std::range_error"
-  )
 })

@@ -32,6 +32,11 @@ modNextBusDay, 2010-04-30, 2010-04-29
 modNextBusDay, 2010-07-31, 2010-07-30
 modNextBusDay, 2010-12-31, 2010-12-30
 modNextBusDay, 2010-02-26, 2010-02-25
+modPrevBusDay, 2010-03-10, 2010-03-10
+modPrevBusDay, 2010-03-06, 2010-03-05
+modPrevBusDay, 2010-05-01, 2010-05-03
+modPrevBusDay, 2010-08-01, 2010-08-02
+modPrevBusDay, 2010-07-31, 2010-07-30
 immDate,       2010-03-01, 2010-03-15
 immDate,       2010-03-31, 2010-03-15
 immDate,       2010-06-17, 2010-06-14

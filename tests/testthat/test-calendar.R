@@ -30,14 +30,16 @@ test_that("day numbers, calendar dates and weekdays agree with R from 1600 to 24
 
 test_that("the origins of the date systems and the ends of the supported range convert exactly", {
   cases <- data.frame(
-    jdn = c(2440588L, 2415019L, 2416481L, 2305814L, 0L, -32044L, 2451545L, 2451605L),
-    month = c(1L, 12L, 1L, 1L, 11L, 3L, 1L, 3L),
-    day = c(1L, 30L, 1L, 1L, 24L, 1L, 1L, 1L),
-    year = c(1970L, 1899L, 1904L, 1601L, -4713L, -4800L, 2000L, 2000L),
-    weekday = c(4L, 6L, 5L, 1L, 1L, -4L, 6L, 3L)
+    jdn = c(2440588L, 2415019L, 2416481L, 2305814L, 0L, .Machine$integer.max, 2451545L, 2451605L),
+    month = c(1L, 12L, 1L, 1L, 11L, 6L, 1L, 3L),
+    day = c(1L, 30L, 1L, 1L, 24L, 3L, 1L, 1L),
+    year = c(1970L, 1899L, 1904L, 1601L, -4713L, 5874898L, 2000L, 2000L),
+    weekday = c(4L, 6L, 5L, 1L, 1L, 2L, 6L, 3L)
   )
   expect_identical(as.data.frame(native$calendar_fields(cases$jdn)), cases[-1])
   expect_identical(native$julian_day(cases$month, cases$day, cases$year), cases$jdn)
+  # The static conversion is exact further back than the supported days.
+  expect_identical(native$julian_day(3L, 1L, -4800L), -32044L)
   # The day enters linearly: day 0 is the last day of the previous month.
   expect_identical(native$julian_day(3L, 0L, 2010L), native$julian_day(2L, 28L, 2010L))
   expect_identical(native$julian_day(1L, 32L, 2010L), native$julian_day(2L, 1L, 2010L))
@@ -113,17 +115,49 @@ test_that("arithmetic moves the day number and the fields follow", {
   expect_identical(native$date_difference(as.Date("1970-01-01"), as.Date("1969-12-31")), 1)
   expect_identical(native$date_difference(as.Date("2010-01-01"), as.Date("2011-01-01")), -365)
   expect_identical(native$default_dates_agree(), c(TRUE, TRUE, TRUE))
-  # Past either end of the int day numbers the move fails instead of wrapping around.
-  beyond <- list(
-    list(year = 1970L, days = .Machine$integer.max - 2440588L + 1L),
-    list(year = -5000000L, days = -.Machine$integer.max)
+})
+
+test_that("no constructor or operation makes a date outside the supported days", {
+  first <- .Date(-2440588) # JDN 0, Monday 24 November 4714 BC
+  last <- .Date(.Machine$integer.max - 2440588) # Tuesday 3 June 5874898
+  refused <- alist(
+    native$calendar_fields(-1L),
+    native$calendar_fields(-32044L),
+    native$constructed(11L, 23L, -4713L),
+    native$constructed(6L, 4L, 5874898L),
+    native$constructed(1L, 1L, 6000000L),
+    native$constructed(1L, 1L, -.Machine$integer.max),
+    native$fields_after_adding(11L, 24L, -4713L, -1L),
+    native$fields_after_adding(6L, 3L, 5874898L, 1L),
+    native$fields_after_adding(1L, 1L, 1970L, -.Machine$integer.max),
+    native$roll(first, "prevBusDay"),
+    native$roll(last, "nextBusDay"),
+    native$roll(first, "immDate"),
+    native$add_months(last, 1L, FALSE),
+    native$add_months(first, -1L, FALSE),
+    native$add_months(as.Date("2010-12-15"), .Machine$integer.max, FALSE),
+    native$add_months(as.Date("2010-01-15"), -.Machine$integer.max, TRUE)
   )
-  for (case in beyond) {
+  for (call in refused) {
     expect_error(
-      native$fields_after_adding(1L, 1L, case$year, case$days), "FinDate: day count out of range",
-      fixed = TRUE, class = "std::range_error"
+      eval(call), "FinDate: day count out of range",
+      fixed = TRUE, class = "std::range_error", label = deparse(call)
     )
   }
+  # Inside, the answers are exact up to the last day, and every day count fits an int.
+  expect_identical(native$constructed(11L, 24L, -4713L)$text, "Mon 11/24/-4713")
+  expect_identical(native$roll(first, "nextBusDay"), first + 1)
+  expect_identical(native$roll(last, "prevBusDay"), last - 1)
+  expect_identical(native$add_months(last, -1L, FALSE), last - 31)
+  expect_identical(native$add_months(first + 6, 1L, TRUE), .Date(-2440588 + 6 + 31))
+  expect_identical(
+    unname(native$day_counts(c(first, last), c(last, first), TRUE)[, c(1, 5, 9)]),
+    matrix(c(.Machine$integer.max, -.Machine$integer.max, 2116659789L, -2116659789L,
+             .Machine$integer.max - 1425806L, -.Machine$integer.max + 1425806L), 2)
+  )
+  expect_identical(
+    native$year_fraction(first, last, "ACT/365", 0L), .Machine$integer.max / 365
+  )
 })
 
 test_that("dates compare by day number, however they were built", {

@@ -59,8 +59,9 @@ test_that("CDateVector refuses NA and day counts no date can hold", {
     list(days = -Inf, problem = paste0("element 1", out_of_range)),
     list(days = 2^31, problem = paste0("element 1", out_of_range)),
     list(days = -2^31 - 1, problem = paste0("element 1", out_of_range)),
-    # The largest day count whose Julian day number still fits in an int, plus one.
-    list(days = .Machine$integer.max - 2440587, problem = paste0("element 1", out_of_range))
+    # One day past either end of the supported days.
+    list(days = .Machine$integer.max - 2440587, problem = paste0("element 1", out_of_range)),
+    list(days = c(0, -2440589), problem = paste0("element 2", out_of_range))
   )
   for (case in cases) {
     expect_error(native$dateVectorRoundTrip(case$days), paste0("CDateVector: ", case$problem),
@@ -68,8 +69,8 @@ test_that("CDateVector refuses NA and day counts no date can hold", {
     )
   }
   expect_identical(
-    unclass(native$dateVectorRoundTrip(c(-2^31 - 0.5, .Machine$integer.max - 2440588))),
-    c(-2^31, .Machine$integer.max - 2440588)
+    unclass(native$dateVectorRoundTrip(c(-2440588.5, .Machine$integer.max - 2440588))),
+    c(-2440588, .Machine$integer.max - 2440588)
   )
 })
 
@@ -134,6 +135,18 @@ test_that("the containers refuse what they cannot hold", {
       "CDatetimeVector: index out of range: 1 (size 1)"
     )
   )
+  # A dim that does not describe the values, as unserialize() can hand it over, is refused
+  # before a single value is read.
+  corrupt <- function(dim) with_dim(matrix(as.numeric(1:4), 2), dim)
+  invalid_dim <- "CNumericMatrix: invalid dim attribute: "
+  cases <- c(cases, list(
+    list(
+      quote(native$numericMatrixRoundTrip(corrupt(c(1000L, 1000L)))),
+      paste0(invalid_dim, "dims [product 1000000] do not match the length of object [4]")
+    ),
+    list(quote(native$matrixRows(corrupt(c(2L, -2L)))), paste0(invalid_dim, "extent 2 is negative")),
+    list(quote(native$matrixElement(corrupt(c(NA, 2L)), 0L, 0L)), paste0(invalid_dim, "extent 1 is NA"))
+  ))
   for (case in cases) {
     expect_error(eval(case[[1]]), case[[2]], fixed = TRUE, class = "std::range_error")
   }

@@ -48,8 +48,9 @@ test_that("cgamma matches known values and special points", {
   expect_equal(Re(cgamma(100)), factorial(99), tolerance = 1e-12)
   zero <- cgamma(0)
   expect_true(is.nan(Re(zero)) && is.nan(Im(zero)))
-  expect_true(is.finite(Re(cgamma(-1))) && abs(cgamma(-1)) > 1e16)
-  expect_false(is.finite(Re(cgamma(150))))
+  pole <- cgamma(-1)
+  expect_true(is.nan(Re(pole)) && is.nan(Im(pole)))
+  expect_equal(Re(cgamma(150)), factorial(149), tolerance = 1e-12)
 })
 
 test_that("cgamma satisfies the recurrence and the reflection formula", {
@@ -60,6 +61,29 @@ test_that("cgamma satisfies the recurrence and the reflection formula", {
   expect_lt(max(rel(cgamma(z) * cgamma(1 - z), pi / sin(pi * z))), 1e-12)
   real <- seq(0.5, 100, by = 0.25)
   expect_lt(max(abs(Re(cgamma(real)) / gamma(real) - 1)), 1e-12)
+})
+
+test_that("an object whose dim does not describe its data is refused before it is read", {
+  m <- matrix(c(1, 2, 3, 4), 2)
+  cases <- list(
+    list(x = with_dim(m, c(1000L, 1000L)),
+         problem = "dims [product 1000000] do not match the length of object [4]"),
+    # cgamma_ used to write the 1000 values into a result sized by the dim
+    list(x = with_dim(matrix(as.numeric(1:1000), 10), c(10L, 10L)),
+         problem = "dims [product 100] do not match the length of object [1000]"),
+    list(x = with_dim(array(1:8, c(2, 2, 2)), c(2L, 2L, 50L)),
+         problem = "dims [product 200] do not match the length of object [8]"),
+    list(x = with_dim(m, c(-2L, -2L)), problem = "extent 1 is negative"),
+    list(x = with_dim(m, c(2L, NA)), problem = "extent 2 is NA")
+  )
+  entry_points <- list(cgamma_ = cgamma, fft1d = fft1d, fft2d = fft2d)
+  for (case in cases) {
+    for (name in names(entry_points)) {
+      expect_error(entry_points[[name]](case$x),
+                   paste0(name, ": invalid dim attribute: ", case$problem),
+                   fixed = TRUE, class = "std::range_error")
+    }
+  }
 })
 
 test_that("fft1d and fft2d hand their argument to stats::fft", {

@@ -44,6 +44,15 @@ test_that("two-dimensional transforms keep rows and columns in place", {
   )
 })
 
+test_that("data whose dim does not describe it never reaches R's fft", {
+  z <- with_dim(matrix(as.complex(1:4), 2), c(1000L, 1000L))
+  problem <- "invalid dim attribute: dims [product 1000000] do not match the length of object [4]"
+  for (name in c("fft1d", "fft2d")) {
+    expect_error(native[[paste0(name, "_rcpp")]](z, FALSE), paste0(name, ": ", problem),
+                 fixed = TRUE, class = "std::range_error")
+  }
+})
+
 test_that("a nested array must have rows of one length", {
   cases <- list(
     list(rows = list(), message = "fft2d: the array has no rows"),

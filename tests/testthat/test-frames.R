@@ -157,6 +157,12 @@ test_that("each typed accessor serves its own kind only", {
 
 # ---- DataFrame ----------------------------------------------------------------------------------
 
+# A survival::Surv column: a two-column matrix of class "Surv".
+surv <- function(time, status) {
+  if (requireNamespace("survival", quietly = TRUE)) return(survival::Surv(time, status))
+  structure(cbind(time = time, status = status), type = "right", class = "Surv")
+}
+
 mixed <- data.frame(
   d = c(1.5, NA, -Inf),
   i = c(1L, NA, -3L),
@@ -207,6 +213,9 @@ test_that("columns are kinded by storage first and by their first class", {
   expect_identical(kinds(frame(factor("a", ordered = TRUE))), 3L)
   expect_identical(native$dataFrameRoundTrip(frame(factor("a", ordered = TRUE)))$x,
                    r_factor(1L, "a"))
+  # A one-dimensional array of the row count is a vector with a dim.
+  expect_identical(kinds(frame(array(c(1.5, 2.5), 2L))), 0L)
+  expect_identical(native$dataFrameRoundTrip(frame(array(c(1.5, 2.5), 2L)))$x, c(1.5, 2.5))
 })
 
 test_that("Date days are truncated toward zero", {
@@ -291,7 +300,22 @@ test_that("DataFrame refuses what it cannot read", {
     list(data.frame(d = structure(Inf, class = "Date")),
          "DataFrame constr: Date column 'd' row 1 is outside the range of day numbers"),
     list(data.frame(d = structure(c(0, 2^31), class = "Date")),
-         "DataFrame constr: Date column 'd' row 2 is outside the range of day numbers")
+         "DataFrame constr: Date column 'd' row 2 is outside the range of day numbers"),
+    list(data.frame(d = structure(c(0, 0, -2440589), class = "Date")),
+         "DataFrame constr: Date column 'd' row 3 is outside the range of day numbers"),
+    # Matrix columns, wherever they stand, instead of being cut to their first column.
+    list(within(data.frame(a = 1:3), m <- matrix(1:6, 3)),
+         "DataFrame constr: column 'm' has dim 3 x 2; a column must be a vector"),
+    list(data.frame(m = I(matrix(1:6, 3)), a = 1:3),
+         "DataFrame constr: column 'm' has dim 3 x 2; a column must be a vector"),
+    list(within(data.frame(a = 1:3), s <- surv(c(5, 8, 9), c(1, 0, 1))),
+         "DataFrame constr: column 's' has dim 3 x 2; a column must be a vector"),
+    list(df(a = array(1:24, c(3, 4, 2)), row.names = 1:3),
+         "DataFrame constr: column 'a' has dim 3 x 4 x 2; a column must be a vector"),
+    list(df(a = 1:3, b = with_dim(array(1:3, 3L), 5L), row.names = 1:3), paste(
+      "DataFrame constr: column 'b': invalid dim attribute:",
+      "dims [product 5] do not match the length of object [3]"
+    ))
   )
   for (case in range_errors) {
     for (use_rcpp_date in c(FALSE, TRUE)) {
@@ -331,4 +355,69 @@ test_that("a DataFrame a native caller built or changed converts only what it ho
   cleared <- native$wrapAfterEdit(numbers, "clear row names")
   expect_identical(as.list(cleared), list(x = numeric(), y = integer()))
   expect_identical(attr(cleared, "row.names"), row_names(character()))
+})
+
+# ---- Text ---------------------------------------------------------------------------------------
+
+# Text in every place a DataFrame or a Factor reads it, marked UTF-8, latin1 or "bytes": what
+# comes back, and what is refused. Run here and in a C locale, where native text is ASCII.
+text_round_trips <- function(native) {
+  utf8 <- c("\u00e9t\u00e9", "na\u00efve", "x")
+  latin1 <- iconv(utf8, "UTF-8", "latin1")
+  bytes <- latin1
+  Encoding(bytes) <- "bytes"
+  frame <- function(columns, row.names = seq_along(columns[[1]])) {
+    structure(columns, class = "data.frame", row.names = row.names)
+  }
+  codes <- function(levels) structure(seq_along(levels), levels = levels, class = "factor")
+
+  texts <- list(utf8 = utf8, latin1 = latin1, mixed = c(utf8[1], latin1[2], "x"))
+  kept <- lapply(texts, function(text) {
+    x <- stats::setNames(frame(list(text, factor(text)), row.names = text), text[1:2])
+    back <- native$frames$dataFrameRoundTrip(x)
+    c(values = identical(back[[1]], text),
+      observations = identical(as.character(back[[2]]), text),
+      levels = identical(levels(back[[2]]), sort(enc2utf8(text), method = "radix")),
+      row_names = identical(as.vector(attr(back, "row.names")), text),
+      column_names = identical(names(back), text[1:2]),
+      factor = identical(native$frames$factorRoundTrip(factor(text)), factor(text)))
+  })
+
+  refused <- list(
+    value = frame(list(s = c("a", bytes[1]))),
+    level = frame(list(f = codes(c("a", bytes[2])))),
+    row_name = frame(list(s = 1:2), row.names = c("a", bytes[1])),
+    column_name = frame(stats::setNames(list(1, 2), c("a", bytes[2])))
+  )
+  failure <- function(call) tryCatch({
+    call
+    ""
+  }, error = conditionMessage)
+  messages <- vapply(refused, function(x) failure(native$frames$dataFrameRoundTrip(x)), "")
+  list(kept = kept, refused = c(messages, factor = failure(native$frames$factorRoundTrip(
+    codes(c(bytes[3], bytes[1])))
+  )))
+}
+
+test_that("text keeps its characters under any locale, and bytes-encoded text is refused", {
+  untranslatable <- "is a \"bytes\"-encoded string, which cannot be translated to UTF-8"
+  refused <- c(
+    value = "DataFrame constr: column 's' row 2",
+    level = "DataFrame constr: column 'f' level 2",
+    row_name = "DataFrame constr: row name 2",
+    column_name = "DataFrame constr: column name 2",
+    factor = "Factor constructor: level 2"
+  )
+  runs <- list(
+    here = text_round_trips(list(frames = native)),
+    c_locale = in_child_r("frames", text_round_trips, env = c(LC_ALL = "C"))
+  )
+  for (run in names(runs)) {
+    for (text in names(runs[[run]]$kept)) {
+      kept <- runs[[run]]$kept[[text]]
+      expect_true(all(kept), info = paste(run, text, toString(names(kept)[!kept])))
+    }
+    expect_identical(runs[[run]]$refused, setNames(paste(refused, untranslatable), names(refused)),
+                     info = run)
+  }
 })

@@ -25,6 +25,9 @@ test_that("conversions give the same answers when R collects at every allocation
     d = days, t = instants, stringsAsFactors = FALSE
   )
   zoo_by_date <- zoo::zoo(c(3, 1, 2), as.Date(c("2024-01-03", "2024-01-01", "2024-01-02")))
+  # R translates latin1 text into memory of its own, which must outlive the copy.
+  latin1 <- as_latin1(c("\u00e9t\u00e9", "na\u00efve"))
+  text <- data.frame(s = latin1, f = factor(latin1), row.names = latin1, stringsAsFactors = FALSE)
   cases <- list(
     list("testHello", function(x) testHello(), NULL),
     list("cgamma", cgamma, matrix(c(0.5, 1 + 1i, 3, -0.5), 2)),
@@ -58,6 +61,8 @@ test_that("conversions give the same answers when R collects at every allocation
     list("roundtrip_DataFrameRcppDate", native$roundtrip_DataFrameRcppDate, frame),
     list("print_DataFrame", native$print_DataFrame, frame),
     list("roundtrip_DataFrame", native$roundtrip_DataFrame, list(1)),
+    list("roundtrip_DataFrame", native$roundtrip_DataFrame, text),
+    list("roundtrip_Factor", native$roundtrip_Factor, factor(latin1)),
     list("roundtrip_ZooSeries", native$roundtrip_ZooSeries, zoo_by_date),
     list("roundtrip_ZooSeriesRcppDate", native$roundtrip_ZooSeriesRcppDate, zoo_by_date),
     list("print_ZooSeries", native$print_ZooSeries, zoo::zooreg(c(1, 2, 4), start = 2000, frequency = 4)),

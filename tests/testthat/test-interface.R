@@ -5,6 +5,28 @@ test_that("getRDims reads the dim attribute", {
   expect_identical(native$dimsOf(matrix(0, 2, 3)), c(2L, 3L))
   expect_identical(native$dimsOf(array(0, c(2, 3, 4))), c(2L, 3L, 4L))
   expect_identical(native$dimsOf(NULL), integer(0))
+  # Stored as doubles, as a crafted file can store them, dims read as R coerces them.
+  expect_identical(native$dimsOf(with_dim(matrix(0, 2, 3), c(2, 3))), c(2L, 3L))
+})
+
+test_that("getRDims refuses a dim that R would never have set", {
+  m <- matrix(0, 2, 3)
+  cases <- list(
+    list(dim = c(4L, 4L), problem = "dims [product 16] do not match the length of object [6]"),
+    list(dim = c(3L, 2L, 2L), problem = "dims [product 12] do not match the length of object [6]"),
+    list(dim = c(2L, 3L, 0L), problem = "dims [product 0] do not match the length of object [6]"),
+    list(dim = c(.Machine$integer.max, .Machine$integer.max, 8L),
+         problem = "dims [product beyond any length] do not match the length of object [6]"),
+    list(dim = c(-2L, -3L), problem = "extent 1 is negative"),
+    list(dim = c(6L, NA), problem = "extent 2 is NA"),
+    list(dim = c(NaN, 3), problem = "extent 1 is NA"),
+    list(dim = integer(0), problem = "no extents")
+  )
+  for (case in cases) {
+    expect_error(native$dimsOf(with_dim(m, case$dim)),
+                 paste0("getRDims: invalid dim attribute: ", case$problem),
+                 fixed = TRUE, class = "std::range_error")
+  }
 })
 
 test_that("setRDims shapes a vector, and R's own rules refuse what does not fit", {

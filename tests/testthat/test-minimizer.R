@@ -145,6 +145,15 @@ test_that("the minimizer agrees with optim's L-BFGS-B on as few evaluations", {
 
 square <- quadratic(1, 2)
 
+# The objective f with a count of its calls.
+counting_objective <- function(f) {
+  calls <- 0
+  list(fn = function(x) {
+    calls <<- calls + 1
+    f$fn(x)
+  }, calls = function() calls)
+}
+
 test_that("the console shows the trace level's text", {
   cases <- list(
     list(
@@ -217,14 +226,14 @@ test_that("an abnormal end is printed and leaves the start point", {
   cases <- list(
     list(
       fn = square$fn, gr = function(x) NaN, value = 9,
-      text = "ERROR: ERROR: GRADIENT IS NOT FINITE"
+      task = "ERROR: GRADIENT IS NOT FINITE", text = "ERROR: ERROR: GRADIENT IS NOT FINITE"
     ),
     list(
-      fn = identity, gr = downhill, value = 5,
+      fn = identity, gr = downhill, value = 5, task = "ABNORMAL_TERMINATION_IN_LNSRCH",
       text = "UNKNOWN ERROR: ABNORMAL_TERMINATION_IN_LNSRCH"
     ),
     list(
-      fn = spike, gr = downhill, value = 5,
+      fn = spike, gr = downhill, value = 5, task = "WARNING: ROUNDING ERRORS PREVENT PROGRESS",
       text = "WARN: WARNING: ROUNDING ERRORS PREVENT PROGRESS"
     )
   )
@@ -235,17 +244,58 @@ test_that("an abnormal end is printed and leaves the start point", {
       )
       closing <- if (trace == 1) "stopped after 0 iterations"
       expect_identical(out, c(case$text, closing))
-      expect_identical(fit[c("value", "par")], list(value = case$value, par = 5))
+      expect_identical(
+        fit[c("value", "par", "task", "converged")],
+        list(value = case$value, par = 5, task = case$task, converged = FALSE)
+      )
     }
   }
 })
 
+test_that("how the run ended is there to read, not only on the console", {
+  cases <- list(
+    list(maxit = 100, task = "CONVERGENCE: NORM OF PROJECTED GRADIENT <= PGTOL", converged = TRUE),
+    # converging on the last allowed iteration is still convergence, though the console
+    # says "stopped"
+    list(maxit = 3, task = "CONVERGENCE: NORM OF PROJECTED GRADIENT <= PGTOL", converged = TRUE),
+    list(maxit = 2, task = "NEW_X", converged = FALSE)
+  )
+  for (case in cases) {
+    capture.output(
+      fit <- native$minimizeBoxed(square$fn, square$gr, 0, 10, list(trace = 0, maxit = case$maxit))
+    )
+    expect_identical(fit[c("task", "converged")], case[c("task", "converged")])
+  }
+})
+
+test_that("a run the engine ends before any evaluation has no value to return", {
+  cases <- list(
+    list(control = list(par = NaN), task = "ERROR: X IS NOT FINITE"),
+    list(control = list(factr = NaN), task = "ERROR: FACTR .LT. 0")
+  )
+  for (case in cases) {
+    objective <- counting_objective(square)
+    expect_output(
+      expect_error(
+        native$minimizeBoxed(objective$fn, square$gr, 0, 10, case$control),
+        paste("ConstrainedMinimizer:", case$task),
+        fixed = TRUE, class = "std::range_error"
+      ),
+      paste("ERROR:", case$task),
+      fixed = TRUE
+    )
+    expect_identical(objective$calls(), 0)
+  }
+})
+
 test_that("a memory size without a work area to match is refused", {
-  # For this n, the work area of this many pairs would wrap round to a few megabytes.
   n <- 95491
   cases <- list(
     list(lmm = 0, message = "memorySize must be positive"),
-    list(lmm = 1294972683, message = "memorySize is too large")
+    # for this n, the work area of this many pairs would wrap round to a few megabytes
+    list(lmm = 1294972683, message = "memorySize is too large"),
+    # a size that exists but cannot be allocated: 1.4e15 bytes
+    list(lmm = 4e6, message = "memorySize is too large")
   )
   for (case in cases) {
     expect_error(

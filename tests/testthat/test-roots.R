@@ -25,11 +25,20 @@ test_that("a linear root is found to within the tolerance", {
 })
 
 test_that("a bad bracket fails before the function is called", {
-  for (ends in list(c(1, 1), c(2, 1))) {
+  unordered <- "RootFinder1D:zeroin: xlo must be less than xhi"
+  infinite <- "RootFinder1D::zeroin: bracket ends must be finite"
+  cases <- list(
+    list(ends = c(1, 1), message = unordered),
+    list(ends = c(2, 1), message = unordered),
+    list(ends = c(-Inf, Inf), message = infinite),
+    list(ends = c(0, Inf), message = infinite),
+    list(ends = c(NaN, 2), message = infinite)
+  )
+  for (case in cases) {
     f <- counting(identity)
     expect_error(
-      native$find_root(f$f, ends[1], ends[2], 1e-8, 1000L),
-      "RootFinder1D:zeroin: xlo must be less than xhi",
+      native$find_root(f$f, case$ends[1], case$ends[2], 1e-8, 1000L),
+      case$message,
       fixed = TRUE, class = "std::range_error"
     )
     expect_equal(f$calls(), 0)
@@ -48,7 +57,19 @@ test_that("an unbracketed root is reported with both end values, after four call
       "RootFinder1D::zeroin: roots not bracketed:\n",
       "f(xmin = 0) = 0\n",
       "f(xmax = 0.333333) = 0.333333"
-    ))
+    )),
+    # A NaN value at an end has no sign.
+    list(f = function(x) NaN, lower = 0, upper = 1, message = paste0(
+      "RootFinder1D::zeroin: roots not bracketed:\n",
+      "f(xmin = 0) = NaN\n",
+      "f(xmax = 1) = NaN"
+    )),
+    list(f = function(x) suppressWarnings(sqrt(x - 1)) - 0.6, lower = 0, upper = 5,
+         message = paste0(
+           "RootFinder1D::zeroin: roots not bracketed:\n",
+           "f(xmin = 0) = NaN\n",
+           "f(xmax = 5) = 1.4"
+         ))
   )
   for (case in cases) {
     f <- counting(case$f)
@@ -69,14 +90,28 @@ test_that("running out of iterations names the limit", {
   )
 })
 
-test_that("NaN passes the bracket checks and cannot pass for convergence", {
-  nan_at_zero <- function(x) if (x == 0) NaN else x - 1
-  expect_equal(native$find_root(nan_at_zero, 0, 2, 1e-8, 1000L), 1, tolerance = 1e-8)
+test_that("a NaN met during the search ends it, naming the point", {
+  hole <- function(x) if (x > 0.4 && x < 0.6) NaN else x - 0.5
   expect_error(
-    native$find_root(function(x) x - 1, NaN, 2, 1e-8, 50L),
-    "RootFinder1D::zeroin: no convergence after 50 iterations",
+    native$find_root(hole, 0, 1, 1e-8, 1000L),
+    "RootFinder1D::zeroin: f(x = 0.5) is NaN",
     fixed = TRUE, class = "std::range_error"
   )
+})
+
+test_that("the bracket goes by the signs of the end values, whatever their size", {
+  cases <- list(
+    # the product of the end values underflows to zero
+    list(f = function(x) 1e-300 * (x - 0.3), lower = 0, upper = 1, root = 0.3),
+    # the width of the bracket overflows
+    list(f = function(x) x - 2, lower = -.Machine$double.xmax, upper = .Machine$double.xmax,
+         root = 2),
+    list(f = function(x) if (x == 0) -Inf else log(x), lower = 0, upper = 2, root = 1)
+  )
+  for (case in cases) {
+    expect_equal(native$find_root(case$f, case$lower, case$upper, 1e-10, 1000L), case$root,
+                 tolerance = 1e-9)
+  }
 })
 
 test_that("the search matches uniroot in root and iteration count", {

@@ -284,11 +284,25 @@ test_that("R objects that are not numeric zoo series are refused", {
          message = "Non-numeric data type in ZooSeries constructor"),
     list(x = structure(factor(c("a", "b")), index = 1:2, class = c("zoo", "factor")),
          message = "Non-numeric data type in ZooSeries constructor"),
+    # zoo keeps factor data as its codes beside the levels, which are no numbers to read
+    list(x = zoo(factor(c("b", "a")), 1:2),
+         message = "Non-numeric data type in ZooSeries constructor"),
+    list(x = zoo(factor(c("b", "a"), ordered = TRUE), as.Date("2024-01-01") + 0:1),
+         message = "Non-numeric data type in ZooSeries constructor"),
+    # a dim that does not describe the data, as unserialize() can hand it over
+    list(x = with_dim(zoo(matrix(1:4, 2), 1:2), c(2L, 1000L)), message = paste(
+      "ZooSeries constructor: invalid dim attribute:",
+      "dims [product 2000] do not match the length of object [4]"
+    )),
+    list(x = with_dim(zoo(matrix(1:4, 2), 1:2), c(-2L, -2L)),
+         message = "ZooSeries constructor: invalid dim attribute: extent 1 is negative"),
     list(x = structure(c(1, 2), index = structure(c(NA, 1), class = "Date"), class = "zoo"),
          message = "ZooSeries: NA or non-finite value in Date index"),
     list(x = structure(c(1, 2), index = structure(c(Inf, 1), class = "Date"), class = "zoo"),
          message = "ZooSeries: NA or non-finite value in Date index"),
     list(x = structure(1, index = structure(3e9, class = "Date"), class = "zoo"),
+         message = "ZooSeries: Date index value out of range"),
+    list(x = structure(c(1, 2), index = structure(c(0, -2440589), class = "Date"), class = "zoo"),
          message = "ZooSeries: Date index value out of range"),
     list(x = structure(c(1, 2, 3), index = c(1, 2), class = "zoo"),
          message = "ZooSeries: index and data differ in number of rows"),

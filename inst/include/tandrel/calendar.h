@@ -122,6 +122,23 @@ class FinDate {
     static const std::string weekdayName[8];
     static const std::string monthName[12];
 
+    // The supported days: from day 0 of the Julian day count (Monday 24 November 4714 BC) to
+    // the last day number an int holds (Tuesday 3 June 5874898). Their calendar fields and
+    // weekdays are exact, and any two are at most INT_MAX days apart, so every day count fits
+    // an int and none is INT_MIN, R's integer NA. No constructor or operation makes a date
+    // outside them: each throws std::range_error "FinDate: day count out of range" (or the
+    // message of the reader) instead.
+    static const int MinJDN = 0;
+    static const int MaxJDN = INT_MAX;
+
+    // Whether a whole Julian day number, of any width, names a supported day; false for NaN.
+    static bool isSupportedJDN(double jdn) { return jdn >= MinJDN && jdn <= MaxJDN; }
+
+    // The Julian day number of an R day count truncated toward zero, the way date vectors,
+    // Date columns and Date indexes read their elements. False, leaving jdn alone, when the
+    // count is NA, NaN, infinite or names no supported day.
+    static bool jdnOfRDays(double rdays, int& jdn);
+
     // Whether the 30/360 PSA day counts treat the end of February as the 30th. One variable
     // per process: a client that sets it changes what the library computes.
     static bool adjustFebruary;
@@ -131,12 +148,14 @@ class FinDate {
 
     // The date rdays days after 1 January 1970, as R stores a Date.
     explicit FinDate(int rdays) : jdn(0), month(1), day(1), year(1970), mdyValid(false) {
-        if (rdays > INT_MAX - R_Offset) throw std::range_error("FinDate: day count out of range");
+        if (rdays < MinJDN - R_Offset || rdays > MaxJDN - R_Offset)
+            throw std::range_error("FinDate: day count out of range");
         jdn = rdays + R_Offset;
     }
 
     // Throws std::range_error "FinDate: invalid date" for a month outside 1..12 or a day
-    // outside 1..31. A day past the end of a shorter month counts on into the next month.
+    // outside 1..31, and "FinDate: day count out of range" for a day outside the supported
+    // ones. A day past the end of a shorter month counts on into the next month.
     FinDate(int month, int day, int year);
 
     // The single value of an R Date object.
@@ -166,7 +185,7 @@ class FinDate {
     // Recomputes the cached month, day and year from the day number.
     void jdn2mdy() const;
 
-    // 0 Sunday .. 6 Saturday; negative for day numbers below -1.
+    // 0 Sunday .. 6 Saturday.
     int getWeekday() const { return static_cast<int>((jdn + 1LL) % 7); }
     static bool isLeapYear(int year) {
         return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
@@ -187,6 +206,9 @@ class FinDate {
     FinDate nextBusDay() const;
     // Modified following, always moving off the date itself.
     FinDate modNextBusDay() const;
+    // Modified preceding: a business day stays; any other day goes to the previous business
+    // day, or to the next one when the previous lies in an earlier month.
+    FinDate modPrevBusDay() const;
     // The first `weekday` (0 Sunday .. 6 Saturday) strictly after the date.
     FinDate nextWeekday(int weekday) const;
     // The n-th `weekday` of the date's month (may spill into the next month).
@@ -198,6 +220,16 @@ class FinDate {
     FinDate immDate() const;
     // Saturday after the third Friday of the date's month.
     FinDate spxDate() const;
+
+    // The business-day rolls above under a calendar's weekend and holidays
+    // (tandrel/business_calendar.h); modPrevBusDay: prevBusDay, unless that is in an earlier
+    // month, then nextBusDay, and a business day stays. With BusinessCalendar() they give the
+    // weekends-only results.
+    bool isBusDay(const BusinessCalendar& calendar) const;
+    FinDate prevBusDay(const BusinessCalendar& calendar) const;
+    FinDate nextBusDay(const BusinessCalendar& calendar) const;
+    FinDate modNextBusDay(const BusinessCalendar& calendar) const;
+    FinDate modPrevBusDay(const BusinessCalendar& calendar) const;
 
     // Days from date1 to date2 under the convention; negative when date2 comes first.
     static int diffDays(FinDate date1, FinDate date2, FinEnum::DayCountConvention dc);
@@ -225,11 +257,9 @@ class FinDate {
         if (!mdyValid) jdn2mdy();
     }
 
-    // Dates next to the ends of the int range are valid, so a move past them must fail rather
-    // than overflow.
     FinDate& shiftBy(long long days) {
-        long long moved = jdn + days;
-        if (moved < INT_MIN || moved > INT_MAX)
+        const long long moved = jdn + days;
+        if (!isSupportedJDN(static_cast<double>(moved)))
             throw std::range_error("FinDate: day count out of range");
         jdn = static_cast<int>(moved);
         mdyValid = false;
@@ -260,7 +290,7 @@ inline bool operator>=(const FinDate& a, const FinDate& b) { return a.getJDN() >
 inline bool operator==(const FinDate& a, const FinDate& b) { return a.getJDN() == b.getJDN(); }
 inline bool operator!=(const FinDate& a, const FinDate& b) { return a.getJDN() != b.getJDN(); }
 
-// Writes e.g. "Fri 3/5/2010". Throws std::range_error for day numbers below -1.
+// Writes e.g. "Fri 3/5/2010".
 std::ostream& operator<<(std::ostream& os, const FinDate& date);
 
 // The date's day count from the origin of the given system; whole days for dates. Throws
@@ -270,6 +300,12 @@ double serialNumber(RcppDate& date, SerialType type);
 // RSerial gives the POSIXct seconds; the spreadsheet systems keep the time of day as a
 // fraction; Excel1900Days, IsdaCds and JulianDay give whole days, truncated toward zero.
 double serialNumber(RcppDatetime& datetime, SerialType type);
+
+// The date of the day a serial number falls in, counting days in every system (RSerial too):
+// the inverse of serialNumber for dates. Throws std::range_error "Invalid serial number type"
+// for NoSerial or a value outside the enumeration, and "FinDate: day count out of range" for
+// a serial that is not finite or names no supported day.
+FinDate fromSerialNumber(double serial, SerialType type);
 
 }  // namespace tandrel
 

@@ -101,7 +101,8 @@ class RcppVector {
     explicit RcppVector(int n) : values_(checkedSize(n)) {}
     explicit RcppVector(const std::vector<T>& values) : values_(values) {}
     // A copy of an R vector, coerced to T by Rcpp (Rcpp::not_compatible when it cannot be).
-    explicit RcppVector(SEXP x) : values_(Rcpp::as<std::vector<T> >(checkedLength(x))) {}
+    // Defined for double and int.
+    explicit RcppVector(SEXP x);
 
     int size() const { return static_cast<int>(values_.size()); }
 
@@ -114,11 +115,6 @@ class RcppVector {
     static std::size_t checkedSize(int n) {
         if (n < 0) throw std::range_error("RcppVector: invalid size: " + tandrel::to_string(n));
         return static_cast<std::size_t>(n);
-    }
-
-    static SEXP checkedLength(SEXP x) {
-        if (Rf_xlength(x) > R_LEN_T_MAX) throw std::range_error("RcppVector: invalid size");
-        return x;
     }
 
     std::size_t checkedIndex(int i) const {

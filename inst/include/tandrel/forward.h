@@ -15,6 +15,7 @@ class RcppVector;
 
 namespace tandrel {
 class FinDate;
+class BusinessCalendar;
 class CNumericVector;
 class CNumericMatrix;
 class CDateVector;

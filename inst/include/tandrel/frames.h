@@ -43,6 +43,8 @@ class Factor {
 
     int getLevelIndex(int i) const;
     std::string getLevelName(int k) const;
+    // Every level label, by position.
+    const std::vector<std::string>& getLevels() const { return levels; }
 
   private:
     std::vector<std::int32_t> observations;

@@ -8,6 +8,8 @@
 #include <complex>
 #include <cstddef>
 #include <limits>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace tandrel {
@@ -15,11 +17,13 @@ namespace tandrel {
 // ---- Complex gamma and integer power -------------------------------------------------------
 
 // Gamma of a complex argument: Lanczos series (g = 7, nine terms) for Re(z) >= 0.5, the
-// reflection formula below that. Invalid points give IEEE special values, never an exception.
+// reflection formula below that. Finite wherever |Gamma(z)| is representable, an infinity where
+// it overflows and zero where it underflows; NaN in both parts at the poles 0, -1, -2, ... and
+// for a non-finite argument. Never an exception.
 std::complex<double> cgamma(std::complex<double> z);
 
 // x raised to the integer power n by repeated squaring; a negative n takes one reciprocal of
-// the whole positive power.
+// the whole positive power, computed without leaving the range (pown(2, -1074) is 2^-1074).
 double pown(double x, int n);
 
 // ---- Fourier transforms --------------------------------------------------------------------
@@ -82,8 +86,8 @@ class DifferentiableFunction {
 // report every reportInterval iterations (3, the default) to every iteration with x and g (6).
 class ConstrainedMinimizer {
     // Storage behind the owned arrays below; declared first so it exists before they point in.
-    std::vector<double> paramsStore_, gradientStore_, paramScaleStore_, scaledParamsStore_,
-        workAreaStore_;
+    std::vector<double> paramsStore_, gradientStore_, paramScaleStore_, scaledParamsStore_;
+    std::unique_ptr<double[]> workAreaStore_;
     std::vector<int> intWorkAreaStore_, boundTypesStore_;
     int allocatedParams_;
     int allocatedMemory_;
@@ -109,6 +113,12 @@ class ConstrainedMinimizer {
     int* intWorkArea;
     int* boundTypes;
     int memorySize;  // stored correction pairs; the work area follows a change of it
+    // How the last run ended: the engine's task text ("CONVERGENCE: ...", "WARNING: ...",
+    // "ERROR: ...", "ABNORMAL_TERMINATION_IN_LNSRCH", or "NEW_X" when maxIterations stopped it),
+    // and whether that text reports convergence. Empty and false before the first run and after
+    // a run that an exception from the objective or a non-finite value cut short.
+    std::string finalTask;
+    bool converged;
 
     // Throws std::range_error when n < 1 or a bound is missing, not finite or crosses the other.
     ConstrainedMinimizer(int n, double* lower, double* upper);
@@ -116,8 +126,11 @@ class ConstrainedMinimizer {
     ConstrainedMinimizer& operator=(const ConstrainedMinimizer&) = delete;
     ~ConstrainedMinimizer();
 
-    // Returns the final value times valueScale. A non-finite objective value throws
-    // std::range_error; exceptions of the objective pass through unchanged.
+    // Returns the final value times valueScale. Throws std::range_error on a non-finite
+    // objective value, when the engine ends the run before the objective was ever evaluated
+    // (a non-finite start or convergenceFactor: "ConstrainedMinimizer: " and the engine's task
+    // text), and when memorySize needs a work area too large to allocate ("ConstrainedMinimizer:
+    // memorySize is too large"); exceptions of the objective pass through unchanged.
     double minimize(DifferentiableFunction& objective);
 };
 
@@ -140,8 +153,9 @@ class RootFinder1D {
     static const double xhi;          // upper end of the bracket
 
     // A root of f in [lower, upper], located to within tol. Throws std::range_error when
-    // lower >= upper, when f(lower) and f(upper) do not have opposite signs (a root exactly at
-    // an end included), or when maxit iterations do not reach the tolerance.
+    // lower >= upper, when an end is not finite, when f(lower) and f(upper) do not have opposite
+    // signs (a root exactly at an end and a NaN value included), when f is NaN at a point of the
+    // search, or when maxit iterations do not reach the tolerance.
     double zeroin(Function1D& f, double lower = xlo, double upper = xhi, double tol = EPS,
                   int maxit = MAXITER);
 };

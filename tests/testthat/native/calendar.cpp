@@ -195,6 +195,7 @@ Rcpp::NumericVector roll(Rcpp::NumericVector dates, std::string rule) {
         {"prevBusDay", &FinDate::prevBusDay},
         {"nextBusDay", &FinDate::nextBusDay},
         {"modNextBusDay", &FinDate::modNextBusDay},
+        {"modPrevBusDay", &FinDate::modPrevBusDay},
         {"immDate", &FinDate::immDate},
         {"spxDate", &FinDate::spxDate}};
     auto member = rules.at(rule);
@@ -308,6 +309,14 @@ Rcpp::NumericVector rcpp_date_serial_numbers(Rcpp::NumericVector dates, int type
         out[i] = tandrel::serialNumber(d, static_cast<tandrel::SerialType>(type));
     }
     return out;
+}
+
+// [[Rcpp::export]]
+Rcpp::NumericVector from_serial_numbers(Rcpp::NumericVector serials, int type) {
+    std::vector<FinDate> out;
+    for (double serial : serials)
+        out.push_back(tandrel::fromSerialNumber(serial, static_cast<tandrel::SerialType>(type)));
+    return asRDates(out);
 }
 
 // [[Rcpp::export]]

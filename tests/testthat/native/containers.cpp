@@ -5,6 +5,10 @@
 #include <utility>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 // Arguments arrive through Rcpp::as and results leave through Rcpp::wrap, as in a client.
 // [[Rcpp::export]]
 tandrel::CNumericVector numericVectorRoundTrip(tandrel::CNumericVector v) { return v; }
@@ -92,4 +96,16 @@ std::vector<std::string> datetimeVectorText(Rcpp::NumericVector x) {
 // [[Rcpp::export]]
 double datetimeElement(Rcpp::NumericVector x, int i) {
     return tandrel::CDatetimeVector(x)[i].getFractionalTimestamp();
+}
+
+// Bytes that the C library's allocator has handed out and not had back, or NA where it cannot
+// tell.
+// [[Rcpp::export]]
+double nativeBytesInUse() {
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))
+    const struct mallinfo2 info = mallinfo2();
+    return static_cast<double>(info.uordblks) + static_cast<double>(info.hblkhd);
+#else
+    return NA_REAL;
+#endif
 }

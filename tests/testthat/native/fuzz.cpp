@@ -129,8 +129,10 @@ Rcpp::ComplexVector roundtrip_fft1d(Rcpp::ComplexVector z) {
     return tandrel::fft1d(Rcpp::ComplexVector(z.begin(), z.end()), false);
 }
 
+// A matrix is read by its dim, which getRDims checks against the data first.
 // [[Rcpp::export]]
 Rcpp::ComplexMatrix roundtrip_fft2d(Rcpp::ComplexMatrix z) {
+    tandrel::getRDims(z);
     return tandrel::fft2d(Rcpp::ComplexMatrix(z.nrow(), z.ncol(), z.begin()), true);
 }
 
@@ -144,6 +146,7 @@ std::vector<std::complex<double> > roundtrip_fft1dSequence(Rcpp::ComplexVector z
 
 // [[Rcpp::export]]
 Rcpp::ComplexMatrix roundtrip_fft2dRows(Rcpp::ComplexMatrix z) {
+    tandrel::getRDims(z);
     std::vector<std::vector<std::complex<double> > > rows(z.nrow());
     for (int i = 0; i < z.nrow(); ++i) {
         for (int j = 0; j < z.ncol(); ++j) rows[i].emplace_back(z(i, j).r, z(i, j).i);

@@ -65,7 +65,8 @@ Rcpp::List minimizeBoxed(Rcpp::Function fn, Rcpp::Function gr, Rcpp::NumericVect
     return Rcpp::List::create(
         Rcpp::_["value"] = value,
         Rcpp::_["par"] = Rcpp::NumericVector(minimizer.params, minimizer.params + lower.size()),
-        Rcpp::_["evaluations"] = objective.evaluations);
+        Rcpp::_["evaluations"] = objective.evaluations, Rcpp::_["task"] = minimizer.finalTask,
+        Rcpp::_["converged"] = minimizer.converged);
 }
 
 // The start point the minimizer holds after construction.

@@ -1,0 +1,78 @@
+# The financial calendar for R: each function is one native loop over FinDate's operation of
+# the same name (src/calendar/r_api/routines.cpp).
+
+diffDays <- function(date1, date2, convention = "ACT/ACT") {
+  date1 <- calendar_dates(date1, "diffDays")
+  date2 <- calendar_dates(date2, "diffDays")
+  calendar_result(.Call("diffDays_", date1, date2, convention, PACKAGE = "tandrel"))
+}
+
+yearFrac <- function(date1, date2, convention = "ACT/ACT", extraDays = 0L) {
+  date1 <- calendar_dates(date1, "yearFrac")
+  date2 <- calendar_dates(date2, "yearFrac")
+  calendar_result(.Call("yearFrac_", date1, date2, convention, extraDays, PACKAGE = "tandrel"))
+}
+
+dayCountConventions <- function() {
+  .Call("dayCountConventions_", PACKAGE = "tandrel")
+}
+
+isBusDay <- function(dates) {
+  .Call("isBusDay_", calendar_dates(dates, "isBusDay"), PACKAGE = "tandrel")
+}
+
+nextBusDay <- function(dates) {
+  .Call("nextBusDay_", calendar_dates(dates, "nextBusDay"), PACKAGE = "tandrel")
+}
+
+prevBusDay <- function(dates) {
+  .Call("prevBusDay_", calendar_dates(dates, "prevBusDay"), PACKAGE = "tandrel")
+}
+
+modNextBusDay <- function(dates) {
+  .Call("modNextBusDay_", calendar_dates(dates, "modNextBusDay"), PACKAGE = "tandrel")
+}
+
+modPrevBusDay <- function(dates) {
+  .Call("modPrevBusDay_", calendar_dates(dates, "modPrevBusDay"), PACKAGE = "tandrel")
+}
+
+addMonths <- function(dates, months, endOfMonth = FALSE) {
+  dates <- calendar_dates(dates, "addMonths")
+  calendar_result(.Call("addMonths_", dates, months, endOfMonth, PACKAGE = "tandrel"))
+}
+
+nextWeekday <- function(dates, weekday) {
+  dates <- calendar_dates(dates, "nextWeekday")
+  calendar_result(.Call("nextWeekday_", dates, weekday, PACKAGE = "tandrel"))
+}
+
+nthWeekday <- function(dates, n, weekday) {
+  dates <- calendar_dates(dates, "nthWeekday")
+  calendar_result(.Call("nthWeekday_", dates, n, weekday, PACKAGE = "tandrel"))
+}
+
+immDate <- function(dates) {
+  .Call("immDate_", calendar_dates(dates, "immDate"), PACKAGE = "tandrel")
+}
+
+spxDate <- function(dates) {
+  .Call("spxDate_", calendar_dates(dates, "spxDate"), PACKAGE = "tandrel")
+}
+
+# A POSIXct is read as instants, as the native serialNumber of a datetime does.
+serialNumber <- function(x, type = "R") {
+  if (!inherits(x, "POSIXct")) x <- calendar_dates(x, "serialNumber")
+  calendar_result(.Call("serialNumber_", x, type, PACKAGE = "tandrel"))
+}
+
+fromSerialNumber <- function(serial, type) {
+  calendar_result(.Call("fromSerialNumber_", serial, type, PACKAGE = "tandrel"))
+}
+
+adjustFebruary <- function(value) {
+  if (missing(value)) {
+    return(.Call("adjustFebruary_", NULL, PACKAGE = "tandrel"))
+  }
+  invisible(.Call("adjustFebruary_", value, PACKAGE = "tandrel"))
+}

@@ -1,0 +1,44 @@
+# What the calendar functions share on the R side: reading date arguments and raising the
+# warnings the native loop notes. The loop itself, with NA, recycling, names and range checks,
+# is native (src/calendar/r_api).
+
+# Dates as the native routines read them: a Date or "YYYY-MM-DD" text as it is, a POSIXct as
+# its calendar date in its own time zone (the session's when it has none), names kept. A plain
+# NA (logical) is missing whatever the argument, as in base R.
+calendar_dates <- function(x, fn, arg = deparse(substitute(x))) {
+  if (inherits(x, "Date") || is.character(x) || (is.logical(x) && all(is.na(x)))) {
+    return(x)
+  }
+  if (inherits(x, "POSIXct")) {
+    tz <- attr(x, "tzone")
+    days <- as.Date(x, tz = if (is.null(tz)) "" else tz[[1L]])
+    names(days) <- names(x)
+    return(days)
+  }
+  stop(sprintf(
+    "%s: %s must be a Date, POSIXct or \"YYYY-MM-DD\" character vector, not %s",
+    fn, arg, class(x)[[1L]]
+  ), call. = FALSE)
+}
+
+# The result of a native loop, with its notes turned into warnings of the calling function:
+# arguments recycled unevenly (R's own warning) and, from yearFrac, pairs out of order.
+calendar_result <- function(result) {
+  call <- sys.call(-1L)
+  if (!is.null(attr(result, "recycledUnevenly", exact = TRUE))) {
+    attr(result, "recycledUnevenly") <- NULL
+    warning(simpleWarning(
+      "longer object length is not a multiple of shorter object length", call = call
+    ))
+  }
+  unordered <- attr(result, "unordered", exact = TRUE)
+  if (!is.null(unordered)) {
+    attr(result, "unordered") <- NULL
+    warning(simpleWarning(sprintf(
+      "%s %s date1 on or after date2; %s NA", format(unordered),
+      if (unordered == 1) "pair has" else "pairs have",
+      if (unordered == 1) "its year fraction is" else "their year fractions are"
+    ), call = call))
+  }
+  result
+}

@@ -1,0 +1,100 @@
+\name{calendar-conventions}
+\alias{calendar-conventions}
+\title{Conventions of the calendar functions}
+\description{
+  What every calendar function of tandrel (\code{\link{diffDays}},
+  \code{\link{yearFrac}}, \code{\link{isBusDay}} and the rolls,
+  \code{\link{addMonths}}, \code{\link{nextWeekday}}, \code{\link{nthWeekday}},
+  \code{\link{immDate}}, \code{\link{spxDate}}, \code{\link{serialNumber}},
+  \code{\link{fromSerialNumber}}) does with its arguments, and the day-count and
+  rolling rules that are tandrel's own. Each function is one native loop over
+  the C++ operation of the same name (\code{FinDate::diffDays}, ...).
+}
+\section{Inputs}{
+  A date argument may be
+  \itemize{
+    \item a \code{Date}, stored as double or integer; a fractional day count
+      is the day it falls in, as R prints it;
+    \item a \code{POSIXct}: its calendar date in its own \code{tzone}, or in
+      the session's time zone when it has none, as \code{as.Date} gives it with
+      that time zone;
+    \item text of the exact form \code{"YYYY-MM-DD"} naming a real day.
+  }
+  A plain \code{NA} is missing for any argument. Anything else is an error
+  naming the function and the argument. Text that is not such a date is an
+  error naming the argument and the element, e.g.
+  \code{"diffDays: date2[2] is "2010-3-5", not a date of the form YYYY-MM-DD"}.
+}
+\section{Supported dates}{
+  Dates run from 24 November 4714 BC (printed by R as \code{"-4713-11-24"},
+  Julian day number 0) to 3 June 5874898 (Julian day number 2147483647). An
+  input outside them is an error naming the argument and its first offending
+  element; a result that would leave them (the next business day of the last
+  date, say) is an error naming the element.
+}
+\section{Recycling, missing values and attributes}{
+  Arguments recycle as in base R arithmetic: a zero-length argument gives a
+  zero-length result, otherwise the result is as long as the longest argument,
+  and a length that does not divide it gives R's warning. \code{convention},
+  \code{type}, \code{months}, \code{weekday} and the others are vectors too,
+  so that, for instance, a portfolio may mix day-count conventions.
+
+  \code{NA} in any argument gives \code{NA} for that element, never an error
+  (the C++ functions refuse missing values). \code{yearFrac} gives \code{NA}
+  where \code{date1} is on or after \code{date2} and warns once with the
+  number of such pairs.
+
+  The result carries the names of the first argument when it is as long as
+  the result. Date results are plain \code{Date} vectors.
+}
+\section{tandrel's own rules}{
+  Users of other libraries will find these differences:
+  \itemize{
+    \item \strong{ACT/ACT} divides each calendar year's days by that year's
+      length, and the day from 31 December to 1 January counts toward the
+      later year: from 31 December 2011 to 1 January 2012 is 1/366.
+    \item \strong{30/360 PSA1 and PSA2} take 28 February as the end of
+      February in every year, leap years included (with
+      \code{\link{adjustFebruary}} on): from 28 February 2012 to 31 March 2012
+      counts 30 days, as from a 30th to a 30th.
+    \item \strong{ACT/252} counts calendar days, not business days: 181/252
+      from 1 January to 1 July 2010.
+    \item \strong{ACT/365 No Leap and ACT/360 No Leap} leave out every
+      29 February between the dates, both ends included: 1 January 2000 to
+      1 January 2010 counts 3650 days (3653 actual), and 29 February 2012 to
+      1 March 2012 counts 0.
+    \item \strong{modNextBusDay} always moves off the date, even from a
+      business day: Wednesday 10 March 2010 goes to Thursday 11 March.
+      \code{modPrevBusDay} leaves a business day where it is.
+  }
+  Business days are Monday to Friday; there are no holidays.
+}
+\seealso{
+  \code{\link{dayCountConventions}} for the convention names,
+  \code{\link{adjustFebruary}} for the February switch of the PSA rules.
+}
+\examples{
+# ACT/ACT: the day across New Year belongs to the later year
+yearFrac("2011-12-31", "2012-01-01")                  # 1/366
+
+# PSA: 28 February 2012 is the end of February
+diffDays("2012-02-28", "2012-03-31", "30/360 PSA1")   # 30
+diffDays("2012-02-28", "2012-03-31", "30/360 ISDA")   # 33
+
+# ACT/252: calendar days over 252
+yearFrac("2010-01-01", "2010-07-01", "ACT/252") * 252 # 181
+
+# No leap: every 29 February in between is left out, ends included
+diffDays("2000-01-01", "2010-01-01", "ACT/365 No Leap")  # 3650
+diffDays("2012-02-29", "2012-03-01", "ACT/365 No Leap")  # 0
+
+# modNextBusDay moves off a business day; modPrevBusDay does not
+modNextBusDay("2010-03-10")                           # "2010-03-11"
+modPrevBusDay("2010-03-10")                           # "2010-03-10"
+
+# Inputs, recycling, NA and names
+d <- as.Date(c(start = "2010-01-31", mid = "2010-06-15", end = NA))
+addMonths(d, 1)
+diffDays(d, "2010-12-31", c("ACT/360", "30/360 ISDA", "ACT/365"))
+isBusDay(as.POSIXct("2010-03-05 23:30", tz = "America/New_York"))  # Friday there
+}

@@ -1,0 +1,193 @@
+// The .Call routines behind the R calendar functions. Each names its arguments, as the R
+// function does, and hands one FinDate operation to the element loop.
+#include <tandrel/calendar.h>
+#include <tandrel/classic.h>
+#include <tandrel/interface.h>
+
+#include <iterator>
+
+#include "../day_counts.h"
+#include "arguments.h"
+#include "elementwise.h"
+
+namespace {
+
+using namespace tandrel;
+using namespace tandrel::rapi;
+
+const std::string serialTypeNames[] = {"R",       "Excel1900", "Excel1904", "Excel1900Days",
+                                       "IsdaCds", "JulianDay"};
+
+const NameTable dayCountConventions{FinEnum::DayCountConventionStr,
+                                    static_cast<int>(std::size(FinEnum::DayCountConventionStr)), 0};
+const NameTable serialTypes{serialTypeNames, static_cast<int>(std::size(serialTypeNames)), RSerial};
+const NameTable weekdays{FinDate::weekdayName, 7, 0};
+
+FinEnum::DayCountConvention conventionOf(int code) {
+    return static_cast<FinEnum::DayCountConvention>(code);
+}
+
+template <FinDate (FinDate::*rule)() const>
+SEXP eachDate(SEXP dates, const char* function) {
+    return guardRCall([&] {
+        DateArgument from(dates, {function, "dates"});
+        return mapElements<DateResult>(
+            function, [](FinDate d) { return (d.*rule)(); }, from);
+    });
+}
+
+}  // namespace
+
+extern "C" {
+
+SEXP diffDays_(SEXP date1, SEXP date2, SEXP convention) {
+    return guardRCall([&] {
+        const char* function = "diffDays";
+        DateArgument from(date1, {function, "date1"}), to(date2, {function, "date2"});
+        CodeArgument dc(convention, {function, "convention"}, dayCountConventions, false);
+        return mapElements<CountResult>(
+            function,
+            [](Day a, Day b, int code) {
+                return tandrel::detail::dayCount(a, b, conventionOf(code));
+            },
+            from, to, dc);
+    });
+}
+
+// Pairs not in order give NA; their count is noted on the result as "unordered".
+SEXP yearFrac_(SEXP date1, SEXP date2, SEXP convention, SEXP extraDays) {
+    return guardRCall([&] {
+        const char* function = "yearFrac";
+        DateArgument from(date1, {function, "date1"}), to(date2, {function, "date2"});
+        CodeArgument dc(convention, {function, "convention"}, dayCountConventions, false);
+        WholeNumberArgument extra(extraDays, {function, "extraDays"});
+        R_xlen_t unordered = 0;
+        Rcpp::Shield<SEXP> result(mapElements<NumberResult>(
+            function,
+            [&unordered](Day a, Day b, int code, int days) {
+                if (a.jdn >= b.jdn) {
+                    ++unordered;
+                    return NA_REAL;
+                }
+                return tandrel::detail::yearFraction(a, b, conventionOf(code), days);
+            },
+            from, to, dc, extra));
+        if (unordered > 0) noteOnResult(result, "unordered", unordered);
+        return static_cast<SEXP>(result);
+    });
+}
+
+SEXP dayCountConventions_() {
+    return guardRCall([] {
+        return callR([] {
+            SEXP names = Rf_protect(Rf_allocVector(STRSXP, dayCountConventions.count));
+            for (int k = 0; k < dayCountConventions.count; ++k)
+                SET_STRING_ELT(names, k, Rf_mkChar(dayCountConventions.names[k].c_str()));
+            Rf_unprotect(1);
+            return names;
+        });
+    });
+}
+
+SEXP isBusDay_(SEXP dates) {
+    return guardRCall([&] {
+        DateArgument from(dates, {"isBusDay", "dates"});
+        return mapElements<TruthResult>(
+            "isBusDay", [](FinDate d) { return d.isBusDay(); }, from);
+    });
+}
+
+SEXP nextBusDay_(SEXP dates) { return eachDate<&FinDate::nextBusDay>(dates, "nextBusDay"); }
+SEXP prevBusDay_(SEXP dates) { return eachDate<&FinDate::prevBusDay>(dates, "prevBusDay"); }
+SEXP modNextBusDay_(SEXP dates) {
+    return eachDate<&FinDate::modNextBusDay>(dates, "modNextBusDay");
+}
+SEXP modPrevBusDay_(SEXP dates) {
+    return eachDate<&FinDate::modPrevBusDay>(dates, "modPrevBusDay");
+}
+SEXP immDate_(SEXP dates) { return eachDate<&FinDate::immDate>(dates, "immDate"); }
+SEXP spxDate_(SEXP dates) { return eachDate<&FinDate::spxDate>(dates, "spxDate"); }
+
+SEXP addMonths_(SEXP dates, SEXP months, SEXP endOfMonth) {
+    return guardRCall([&] {
+        const char* function = "addMonths";
+        DateArgument from(dates, {function, "dates"});
+        WholeNumberArgument count(months, {function, "months"});
+        FlagArgument eom(endOfMonth, {function, "endOfMonth"});
+        return mapElements<DateResult>(
+            function, [](FinDate d, int k, bool toEnd) { return d.addMonths(k, toEnd); }, from,
+            count, eom);
+    });
+}
+
+SEXP nextWeekday_(SEXP dates, SEXP weekday) {
+    return guardRCall([&] {
+        const char* function = "nextWeekday";
+        DateArgument from(dates, {function, "dates"});
+        CodeArgument day(weekday, {function, "weekday"}, weekdays, true);
+        return mapElements<DateResult>(
+            function, [](FinDate d, int w) { return d.nextWeekday(w); }, from, day);
+    });
+}
+
+SEXP nthWeekday_(SEXP dates, SEXP n, SEXP weekday) {
+    return guardRCall([&] {
+        const char* function = "nthWeekday";
+        DateArgument from(dates, {function, "dates"});
+        WholeNumberArgument nth(n, {function, "n"});
+        CodeArgument day(weekday, {function, "weekday"}, weekdays, true);
+        return mapElements<DateResult>(
+            function, [](FinDate d, int k, int w) { return d.nthWeekday(k, w); }, from, nth, day);
+    });
+}
+
+// A POSIXct x is a vector of instants; anything else a vector of dates.
+SEXP serialNumber_(SEXP x, SEXP type) {
+    return guardRCall([&] {
+        const char* function = "serialNumber";
+        CodeArgument system(type, {function, "type"}, serialTypes, false);
+        if (Rf_inherits(x, "POSIXct")) {
+            InstantArgument instants(x, {function, "x"});
+            return mapElements<NumberResult>(
+                function,
+                [](RcppDatetime t, int code) { return serialNumber(t, SerialType(code)); },
+                instants, system);
+        }
+        // serialNumber of a date written out, the day number less the system's origin (the
+        // type is checked already): the call would cost as much as the rest of the loop.
+        DateArgument dates(x, {function, "x"});
+        return mapElements<NumberResult>(
+            function,
+            [](Day d, int code) {
+                return static_cast<double>(d.jdn) - FinDate::serialOffsets[code];
+            },
+            dates, system);
+    });
+}
+
+SEXP fromSerialNumber_(SEXP serial, SEXP type) {
+    return guardRCall([&] {
+        const char* function = "fromSerialNumber";
+        NumberArgument serials(serial, {function, "serial"});
+        CodeArgument system(type, {function, "type"}, serialTypes, false);
+        return mapElements<DateResult>(
+            function, [](double s, int code) { return fromSerialNumber(s, SerialType(code)); },
+            serials, system);
+    });
+}
+
+// NULL reads the switch; TRUE or FALSE sets it. Either way the value it had comes back.
+SEXP adjustFebruary_(SEXP value) {
+    return guardRCall([&] {
+        const bool setting = value != R_NilValue;
+        if (setting &&
+            (TYPEOF(value) != LGLSXP || Rf_xlength(value) != 1 || LOGICAL(value)[0] == NA_LOGICAL))
+            throw std::range_error("adjustFebruary: value must be TRUE or FALSE");
+        const bool previous = FinDate::adjustFebruary;
+        SEXP result = callR([previous] { return Rf_ScalarLogical(previous); });
+        if (setting) FinDate::adjustFebruary = LOGICAL(value)[0] != 0;
+        return result;
+    });
+}
+
+}  // extern "C"

@@ -1,0 +1,29 @@
+// The R codes of a Factor, shared by Factor's own conversion and the factor columns of a
+// DataFrame.
+#ifndef TANDREL_SRC_FRAMES_FACTOR_CODES_H
+#define TANDREL_SRC_FRAMES_FACTOR_CODES_H
+
+#include <tandrel/frames.h>
+
+#include "../interface/r_region.h"
+
+namespace tandrel {
+namespace detail {
+
+// A new integer vector of the R codes (level numbers from 1, NA for a missing observation) of
+// the first n observations, protected by protect. Call it inside a region. A factor with fewer
+// observations fails with "Factor index out of range".
+inline SEXP factorCodes(const Factor& factor, R_xlen_t n, RegionProtect& protect) {
+    SEXP codes = protect(Rf_allocVector(INTSXP, n));
+    int* out = INTEGER(codes);
+    for (R_xlen_t i = 0; i < n; ++i) {
+        const int position = factor.getLevelIndex(static_cast<int>(i));
+        out[i] = position == Factor::missingLevel ? NA_INTEGER : position + 1;
+    }
+    return codes;
+}
+
+}  // namespace detail
+}  // namespace tandrel
+
+#endif  // TANDREL_SRC_FRAMES_FACTOR_CODES_H
