@@ -13,34 +13,29 @@ namespace detail {
 namespace lbfgsb {
 
 DescentPath descentPath(const Box& box, const double* x, const double* g, const WorkArea& work) {
-    const int n = box.n;
     const double infinity = std::numeric_limits<double>::infinity();
     double* d = work.direction;
     double* breakpoint = work.xcp;
     int* status = work.status;
     DescentPath path{0, 0.0, infinity};
-    for (int i = 0; i < n; ++i) {
-        d[i] = 0.0;
-        breakpoint[i] = infinity;
-        if (box.codes[i] == BothBounds && box.lower[i] == box.upper[i]) {
-            status[i] = Fixed;
-            continue;
-        }
-        // The bound that -g points to, chosen without a branch on the sign of g.
-        const bool up = g[i] < 0.0;
-        const bool bounded = up ? box.hasUpper(i) : g[i] > 0.0 && box.hasLower(i);
-        const double* bound = up ? box.upper : box.lower;
-        const double t = bounded ? (x[i] - bound[i]) / g[i] : infinity;
-        if (t == 0.0) {
-            status[i] = up ? AtUpper : AtLower;
-            continue;
-        }
-        status[i] = Free;
-        d[i] = -g[i];
+    for (int i = 0; i < box.n; ++i) {
+        // The bound that -g points to (infinite where there is none) and the step to it:
+        // infinite unless -g points to a finite bound.
+        const double gi = g[i];
+        const bool up = gi < 0.0;
+        const double lowerBound = box.lowerBound(i), upperBound = box.upperBound(i);
+        const double bound = up ? upperBound : lowerBound;
+        const double t = gi != 0.0 ? (x[i] - bound) / gi : infinity;
+        const int at = box.codes[i] == BothBounds && box.lower[i] == box.upper[i] ? Fixed
+                       : t == 0.0                             ? (up ? AtUpper : AtLower)
+                                                              : Free;
+        const bool free = at == Free;
+        status[i] = at;
+        d[i] = free ? -gi : 0.0;
+        breakpoint[i] = free ? t : infinity;
         path.slope -= d[i] * d[i];
-        if (d[i] != 0.0) ++path.moving;
-        breakpoint[i] = t;
-        path.earliest = std::min(path.earliest, t);
+        path.moving += d[i] != 0.0;
+        path.earliest = std::min(path.earliest, breakpoint[i]);
     }
     return path;
 }

@@ -36,11 +36,15 @@ struct Box {
     bool hasUpper(int i) const { return codes[i] == BothBounds || codes[i] == UpperOnly; }
     // The bounds with infinities where there are none, for comparisons without branches on
     // the data.
+    // Both arrays hold n values whatever the codes, so they are read unconditionally and the
+    // choice compiles to a select.
     double lowerBound(int i) const {
-        return hasLower(i) ? lower[i] : -std::numeric_limits<double>::infinity();
+        const double bound = lower[i];
+        return hasLower(i) ? bound : -std::numeric_limits<double>::infinity();
     }
     double upperBound(int i) const {
-        return hasUpper(i) ? upper[i] : std::numeric_limits<double>::infinity();
+        const double bound = upper[i];
+        return hasUpper(i) ? bound : std::numeric_limits<double>::infinity();
     }
     double project(int i, double v) const {
         return std::min(std::max(v, lowerBound(i)), upperBound(i));

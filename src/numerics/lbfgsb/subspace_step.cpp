@@ -110,21 +110,22 @@ bool newtonStep(int count, Index at, const double* x, const double* g, const Cau
 // xbar = xcp), with what the line search needs of d.
 Direction writeDirection(const Box& box, const double* x, const double* g, const double* xcp,
                          const int* status, const double* du, double alpha, double* d) {
-    const int n = box.n;
     double slope = 0.0, squaredNorm = 0.0, feasibleStep = unboundedStep;
-    for (int i = 0; i < n; ++i) {
+    for (int i = 0; i < box.n; ++i) {
         const double xbar =
             alpha != 0.0 && status[i] == Free ? box.project(i, xcp[i] + alpha * du[i]) : xcp[i];
         const double di = xbar - x[i];
         d[i] = di;
         slope += g[i] * di;
         squaredNorm += di * di;
-        // The bound d points to, and the division only where it may shorten the step.
-        const bool down = di < 0.0;
-        const bool bounded = down ? box.hasLower(i) : di > 0.0 && box.hasUpper(i);
-        const double room = (down ? box.lower : box.upper)[i] - x[i];
-        const bool shorter = down ? room > feasibleStep * di : room < feasibleStep * di;
-        if (bounded && shorter) feasibleStep = std::min(feasibleStep, room / di);
+        // The room to the bound d points to is infinite where there is none. The sign of d
+        // follows the data, so both sides are tested without a branch; the division, rare,
+        // only where the step gets shorter.
+        const double below = box.lowerBound(i) - x[i], above = box.upperBound(i) - x[i];
+        const bool shorterDown = (di < 0.0) & (below > feasibleStep * di);
+        const bool shorterUp = (di > 0.0) & (above < feasibleStep * di);
+        if (shorterDown | shorterUp)
+            feasibleStep = std::min(feasibleStep, (shorterDown ? below : above) / di);
     }
     return {slope, squaredNorm, feasibleStep};
 }
