@@ -35,16 +35,13 @@ struct Box {
     bool hasLower(int i) const { return codes[i] == LowerOnly || codes[i] == BothBounds; }
     bool hasUpper(int i) const { return codes[i] == BothBounds || codes[i] == UpperOnly; }
     // The bounds with infinities where there are none, for comparisons without branches on
-    // the data.
-    // Both arrays hold n values whatever the codes, so they are read unconditionally and the
-    // choice compiles to a select.
+    // the data. A bound is read only where its code says there is one, so a caller without
+    // bounds need not pass the arrays.
     double lowerBound(int i) const {
-        const double bound = lower[i];
-        return hasLower(i) ? bound : -std::numeric_limits<double>::infinity();
+        return hasLower(i) ? lower[i] : -std::numeric_limits<double>::infinity();
     }
     double upperBound(int i) const {
-        const double bound = upper[i];
-        return hasUpper(i) ? bound : std::numeric_limits<double>::infinity();
+        return hasUpper(i) ? upper[i] : std::numeric_limits<double>::infinity();
     }
     double project(int i, double v) const {
         return std::min(std::max(v, lowerBound(i)), upperBound(i));
