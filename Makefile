@@ -6,42 +6,52 @@ VERSION := $(shell sed -n 's/^Version: *//p' DESCRIPTION)
 TARBALL := $(PKG)_$(VERSION).tar.gz
 CHECK_DIR := check
 
-.PHONY: deps install demo build check clean bench sanitize valgrind fuzz
+# The make that R runs for a package or a sourceCpp file takes this make's -j, but not its
+# jobserver: the R processes in between do not keep the jobserver's descriptors open, so a
+# child make that looked for them would fail ("read jobs pipe: Bad file descriptor").
+R_MAKEFLAGS = $(filter-out --jobserver-auth=% --jobserver-fds=%,$(MAKEFLAGS))
+R_ENV = MAKEFLAGS="$(R_MAKEFLAGS)"
+
+.PHONY: deps install demo makevars build check clean bench sanitize valgrind fuzz
 
 deps:
-	@$(RSCRIPT) tools/install-deps.R Rcpp zoo testthat
+	@$(RSCRIPT) tools/install-deps.R Rcpp zoo testthat survival
 
 install: deps
-	$(R) CMD INSTALL --preclean .
+	$(R_ENV) $(R) CMD INSTALL --preclean .
 
 demo: install
 	@$(RSCRIPT) tools/tour.R
 
-build: deps
+# src/Makevars lists every source file; a file it misses would silently not be built.
+makevars:
+	@./tools/makevars.sh --check
+
+build: deps makevars
 	rm -rf $(CHECK_DIR) && mkdir -p $(CHECK_DIR)
-	cd $(CHECK_DIR) && $(R) CMD build --no-manual ..
+	cd $(CHECK_DIR) && $(R_ENV) $(R) CMD build --no-manual ..
 
 # Debug information alone would push the installed library past the size R CMD check accepts.
 check: build
-	cd $(CHECK_DIR) && R_STRIP_SHARED_LIB="strip --strip-debug" _R_CHECK_FORCE_SUGGESTS_=true $(R) CMD check --no-manual --install-args=--strip $(TARBALL)
+	cd $(CHECK_DIR) && $(R_ENV) R_STRIP_SHARED_LIB="strip --strip-debug" _R_CHECK_FORCE_SUGGESTS_=true $(R) CMD check --no-manual --install-args=--strip $(TARBALL)
 
 # Anchors that cannot be installed are reported in the table rather than stopping the run.
 bench: install
 	@$(RSCRIPT) tools/install-deps.R bench
 	-@$(RSCRIPT) tools/install-deps.R pracma RQuantLib lubridate
-	$(RSCRIPT) bench/run.R $(BENCH_ARGS)
+	$(R_ENV) $(RSCRIPT) bench/run.R $(BENCH_ARGS)
 
 # Memory checks: each builds into a throwaway library and leaves the installed tandrel alone.
 sanitize: deps
-	R="$(R)" RSCRIPT="$(RSCRIPT)" ./tools/sanitize.sh
+	$(R_ENV) R="$(R)" RSCRIPT="$(RSCRIPT)" ./tools/sanitize.sh
 
 valgrind: deps
-	R="$(R)" ./tools/valgrind.sh
+	$(R_ENV) R="$(R)" ./tools/valgrind.sh
 
 FUZZ_OBJECTS ?= 100000
 FUZZ_SEED ?= 1
 fuzz: deps
-	R="$(R)" RSCRIPT="$(RSCRIPT)" ./fuzz/fuzz.sh $(FUZZ_OBJECTS) $(FUZZ_SEED)
+	$(R_ENV) R="$(R)" RSCRIPT="$(RSCRIPT)" ./fuzz/fuzz.sh $(FUZZ_OBJECTS) $(FUZZ_SEED)
 
 clean:
 	rm -rf $(CHECK_DIR) src/*.o src/*/*.o src/*/*/*.o src/*.so

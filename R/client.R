@@ -1,35 +1,41 @@
 # Build settings for packages and sourceCpp files whose C++ code uses tandrel's classes.
 
-tandrel_libs_dir <- function() {
-  libs <- system.file("libs", package = "tandrel")
-  arch <- .Platform$r_arch
-  if (nzchar(arch)) file.path(libs, arch) else libs
-}
-
 emit_flags <- function(flags, print) {
   if (print) cat(flags)
   invisible(flags)
 }
 
+# Clients reach the library through the table it registers with R_RegisterCCallable, never
+# through the linker, so there is nothing to link. Kept for Makevars that still call it.
 LdFlags <- function(print = TRUE) {
-  # Clients link against the very shared object R has loaded, so the process-wide switches
-  # exist once; the rpath lets the client find it again when it is loaded later.
-  dir <- tandrel_libs_dir()
-  so <- file.path(dir, paste0("tandrel", .Platform$dynlib.ext))
-  emit_flags(paste0(so, " -Wl,-rpath,", dir), print)
+  emit_flags("", print)
 }
 
 CxxFlags <- function(print = TRUE) {
-  emit_flags(paste0("-I", system.file("include", package = "tandrel")), print)
+  emit_flags(paste0("-I\"", system.file("include", package = "tandrel"), "\""), print)
 }
 
 inlineCxxPlugin <- function(...) {
-  plugin <- Rcpp::Rcpp.plugin.maker(
-    include.before = "#include <tandrel.h>",
-    libs = LdFlags(print = FALSE),
-    package = "tandrel"
+  includes <- paste(
+    "#include <tandrel.h>",
+    "",
+    "#ifndef BEGIN_RCPP",
+    "#define BEGIN_RCPP",
+    "#endif",
+    "",
+    "#ifndef END_RCPP",
+    "#define END_RCPP",
+    "#endif",
+    "",
+    "using namespace Rcpp;",
+    sep = "\n"
   )
-  settings <- plugin()
-  settings$env$PKG_CPPFLAGS <- paste(CxxFlags(print = FALSE), settings$env$PKG_CPPFLAGS)
-  settings
+  list(
+    env = list(PKG_CPPFLAGS = CxxFlags(print = FALSE)),
+    includes = includes,
+    LinkingTo = c("tandrel", "Rcpp"),
+    body = function(x) sprintf("BEGIN_RCPP\n%s\nEND_RCPP", x),
+    Depends = c("tandrel", "Rcpp"),
+    Imports = c("tandrel", "Rcpp")
+  )
 }

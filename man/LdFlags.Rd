@@ -4,14 +4,16 @@
 \alias{inlineCxxPlugin}
 \title{Build settings for C++ code that uses tandrel}
 \description{
-  \code{LdFlags} and \code{CxxFlags} give the linker and preprocessor
-  flags a client needs; \code{inlineCxxPlugin} is the plugin that
-  \code{Rcpp::sourceCpp} uses for a file that declares
-  \code{// [[Rcpp::depends(tandrel)]]}.
+  \code{CxxFlags} gives the preprocessor flag that finds tandrel's headers;
+  \code{inlineCxxPlugin} is the plugin that \code{Rcpp::sourceCpp} uses for
+  a file that declares \code{// [[Rcpp::depends(tandrel)]]}.
+  \code{LdFlags} returns an empty string.
 
-  Clients link against the shared object of the installed package (with a
-  run-time path to it), so that the process-wide switches of the library
-  exist once, shared by tandrel and every client.
+  Client code reaches the library through the table of functions that
+  tandrel registers with \code{R_RegisterCCallable} when it is loaded, never
+  through the linker (see \link{tandrel-client}), so there is nothing to
+  link: \code{LdFlags} is kept so that \file{Makevars} files written for
+  earlier versions still build.
 }
 \usage{
 LdFlags(print = TRUE)
@@ -24,17 +26,17 @@ inlineCxxPlugin(...)
   \item{...}{ignored.}
 }
 \value{
-  \code{LdFlags} and \code{CxxFlags}: the flags, invisibly.
-  \code{inlineCxxPlugin}: a list of build settings.
+  \code{LdFlags} and \code{CxxFlags}: the flags, invisibly (the include
+  path in double quotes, so that it may contain spaces).
+  \code{inlineCxxPlugin}: a list of build settings with the include path
+  and no libraries.
 }
 \details{
-  A package adds \code{LinkingTo: Rcpp, tandrel} to its DESCRIPTION and
-  \preformatted{PKG_LIBS = `$(R_HOME)/bin/Rscript -e "tandrel::LdFlags()"`}
-  to \file{src/Makevars}; its sources include \code{<tandrel.h>} first.
-  A complete example package is installed in
-  \code{system.file("examples", "client", package = "tandrel")}.
+  A package needs only \code{LinkingTo: Rcpp, tandrel} in its DESCRIPTION;
+  its sources include \code{<tandrel.h>} first.
 }
 \examples{
-LdFlags()
 CxxFlags()
+LdFlags()
 }
+\keyword{interface}

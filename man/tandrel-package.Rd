@@ -6,7 +6,7 @@
 \description{
   tandrel is mostly a C++ library for other packages and for
   \code{Rcpp::sourceCpp} files: include \code{<tandrel.h>} and use its
-  classes in namespace \code{tandrel} (see \code{\link{LdFlags}}). From R it
+  classes in namespace \code{tandrel} (see \link{tandrel-client}). From R it
   offers \code{\link{testHello}}, \code{\link{cgamma}},
   \code{\link{fft1d}} / \code{\link{fft2d}}, and the financial calendar with
   the C++ names (\code{\link{diffDays}}, \code{\link{yearFrac}},

@@ -1,8 +1,9 @@
-// The .Call entry points. R finds them by their undecorated names: no routine table.
+// The .Call entry points, under their undecorated names (registered in registration.cpp).
 #include <tandrel.h>
 
 #include <algorithm>
 
+#include "call_routines.h"
 #include "interface/dims.h"
 #include "interface/r_region.h"
 #include "numerics/fft_call.h"

@@ -6,7 +6,7 @@ set -eu
 lib=$1
 copy=$(mktemp -d "${TMPDIR:-/tmp}/tandrel-source.XXXXXX")
 trap 'rm -rf "$copy"' EXIT
-tar --exclude=./.git --exclude=./check --exclude='*.o' --exclude='*.so' --exclude=./src/Makevars \
+tar --exclude=./.git --exclude=./check --exclude='*.o' --exclude='*.so' \
     -cf - . | tar -xf - -C "$copy"
 mkdir -p "$lib"
 MAKEFLAGS="-j$(nproc)" "${R:-R}" CMD INSTALL --no-test-load -l "$lib" "$copy"

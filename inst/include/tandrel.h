@@ -13,4 +13,9 @@
 #include <tandrel/frames.h>
 #include <tandrel/series.h>
 
+// Client code reaches every out-of-line function through the loaded library's table.
+#ifndef TANDREL_BUILDING_LIBRARY
+#include <tandrel/api/client.h>
+#endif
+
 #endif  // TANDREL_H

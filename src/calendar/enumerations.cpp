@@ -1,4 +1,4 @@
-// The FinEnum display-string tables and their lookups.
+// The FinEnum counts and the lookups in the display-string tables.
 #include <tandrel/calendar.h>
 
 #include <algorithm>
@@ -8,21 +8,6 @@ namespace tandrel {
 int defaultAdjustment = 0;
 
 namespace FinEnum {
-
-const std::string BondFeatureStr[7] = {"None",
-                                       "Maturity Anchor",
-                                       "Odd First Coupon",
-                                       "Odd Last Coupon",
-                                       "Odd First and Last",
-                                       "Moosmuller Conv.",
-                                       "Braess-Fangmeyer Conv."};
-const std::string DayCountConventionStr[10] = {
-    "ACT/ACT",     "ACT/360",     "ACT/365",     "ACT/252",         "30/360 ISDA",
-    "30/360 Euro", "30/360 PSA1", "30/360 PSA2", "ACT/365 No Leap", "ACT/360 No Leap"};
-const std::string MonthEndAdjustmentStr[2] = {"None", "Adjust if EOM"};
-const std::string AccrualConventionStr[3] = {"Standard", "Year Fraction", "Year Fraction Plus 1"};
-const std::string CashFlowTypeStr[5] = {"FX", "SETTLE", "COUPON", "PRINCIPAL", "OTHER"};
-const std::string CalcModeStr[2] = {"Fixed Price", "Fixed Yield"};
 
 int numBondFeature = 7;
 int numDayCountConvention = 10;

@@ -1,22 +1,10 @@
-// FinDate core: the class-wide constants and the Julian day number conversions.
+// FinDate core: the process-wide switch and the Julian day number conversions.
 #include <tandrel/calendar.h>
 
 #include <cmath>
 #include <cstdint>
 
 namespace tandrel {
-
-const int FinDate::R_Offset;
-const int FinDate::Excel1900_Offset;
-const int FinDate::Excel1904_Offset;
-const int FinDate::IsdaCds_Offset;
-const int FinDate::DAYS2SECS;
-
-const int FinDate::daysInMonthTable[2][13] = {{0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31},
-                                              {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31}};
-
-const int FinDate::MinJDN;
-const int FinDate::MaxJDN;
 
 bool FinDate::adjustFebruary = true;
 

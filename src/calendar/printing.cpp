@@ -4,11 +4,6 @@
 
 namespace tandrel {
 
-const std::string FinDate::weekdayName[8] = {"Sun", "Mon", "Tue", "Wed",
-                                             "Thu", "Fri", "Sat", "Sun"};
-const std::string FinDate::monthName[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                            "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
 std::ostream& operator<<(std::ostream& os, const FinDate& date) {
     int w = date.getWeekday();
     if (w < 0 || w > 6) throw std::range_error("weekday out of range");

@@ -6,14 +6,6 @@
 
 namespace tandrel {
 
-const int FinDate::serialOffsets[7] = {0,
-                                       FinDate::R_Offset,
-                                       FinDate::Excel1900_Offset,
-                                       FinDate::Excel1904_Offset,
-                                       FinDate::Excel1900_Offset,
-                                       FinDate::IsdaCds_Offset,
-                                       0};
-
 namespace {
 
 int checkedOffset(SerialType type) {

@@ -12,8 +12,6 @@
 
 namespace tandrel {
 
-constexpr int Factor::missingLevel;
-
 Factor::Factor(std::vector<std::string> values) {
     // Number the distinct values in order of appearance, then renumber them by byte order:
     // O(n) expected for the lookups and O(L log L) for the sort, instead of a scan per value.

@@ -3,8 +3,6 @@
 
 #include <climits>
 
-const int RcppDate::R_Offset;
-
 namespace {
 
 struct CivilDate {

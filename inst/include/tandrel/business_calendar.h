@@ -1,6 +1,8 @@
 // Business calendars: which days a market settles on, and the rolls, moves and counts of business
 // days that follow from it.
-#ifndef TANDREL_BUSINESS_CALENDAR_H
+#if !defined(TANDREL_H) && !defined(TANDREL_BUILDING_LIBRARY)
+#include <tandrel.h>  // client code takes every family with the definitions that reach the library
+#elif !defined(TANDREL_BUSINESS_CALENDAR_H)
 #define TANDREL_BUSINESS_CALENDAR_H
 
 #include <tandrel/calendar.h>

@@ -1,7 +1,9 @@
 // The financial calendar: FinDate (a date held as a Julian day number), its business-day and
 // schedule rules, day counts and year fractions, serial numbers, and the FinEnum vocabulary of
 // fixed-income conventions.
-#ifndef TANDREL_CALENDAR_H
+#if !defined(TANDREL_H) && !defined(TANDREL_BUILDING_LIBRARY)
+#include <tandrel.h>  // client code takes every family with the definitions that reach the library
+#elif !defined(TANDREL_CALENDAR_H)
 #define TANDREL_CALENDAR_H
 
 #include <tandrel/forward.h>
@@ -48,21 +50,73 @@ enum CashFlowType : int { CF_FX, CF_SETTLE, CF_COUPON, CF_PRINCIPAL, CF_OTHER };
 
 enum CalcMode : int { CM_FIXED_PRICE, CM_FIXED_YIELD };
 
+}  // namespace FinEnum
+
+namespace detail {
+
+// Defined here, as static members of a class template, so that clients use the tables without
+// linking to the library.
+template <typename Unused = void>
+struct FinEnumTables {
+    static const std::string BondFeatureStr[7];
+    static const std::string DayCountConventionStr[10];
+    static const std::string MonthEndAdjustmentStr[2];
+    static const std::string AccrualConventionStr[3];
+    static const std::string CashFlowTypeStr[5];
+    static const std::string CalcModeStr[2];
+};
+
+template <typename Unused>
+const std::string FinEnumTables<Unused>::BondFeatureStr[7] = {
+    "None",           "Maturity Anchor",    "Odd First Coupon",      "Odd Last Coupon",
+    "Odd First and Last", "Moosmuller Conv.", "Braess-Fangmeyer Conv."};
+template <typename Unused>
+const std::string FinEnumTables<Unused>::DayCountConventionStr[10] = {
+    "ACT/ACT",     "ACT/360",     "ACT/365",     "ACT/252",         "30/360 ISDA",
+    "30/360 Euro", "30/360 PSA1", "30/360 PSA2", "ACT/365 No Leap", "ACT/360 No Leap"};
+template <typename Unused>
+const std::string FinEnumTables<Unused>::MonthEndAdjustmentStr[2] = {"None", "Adjust if EOM"};
+template <typename Unused>
+const std::string FinEnumTables<Unused>::AccrualConventionStr[3] = {"Standard", "Year Fraction",
+                                                                    "Year Fraction Plus 1"};
+template <typename Unused>
+const std::string FinEnumTables<Unused>::CashFlowTypeStr[5] = {"FX", "SETTLE", "COUPON",
+                                                               "PRINCIPAL", "OTHER"};
+template <typename Unused>
+const std::string FinEnumTables<Unused>::CalcModeStr[2] = {"Fixed Price", "Fixed Yield"};
+
+}  // namespace detail
+
+namespace FinEnum {
+
 // Display strings, indexed by enumerator value.
-extern const std::string BondFeatureStr[7];
-extern const std::string DayCountConventionStr[10];
-extern const std::string MonthEndAdjustmentStr[2];
-extern const std::string AccrualConventionStr[3];
-extern const std::string CashFlowTypeStr[5];
-extern const std::string CalcModeStr[2];
+static constexpr const std::string (&BondFeatureStr)[7] = detail::FinEnumTables<>::BondFeatureStr;
+static constexpr const std::string (&DayCountConventionStr)[10] =
+    detail::FinEnumTables<>::DayCountConventionStr;
+static constexpr const std::string (&MonthEndAdjustmentStr)[2] =
+    detail::FinEnumTables<>::MonthEndAdjustmentStr;
+static constexpr const std::string (&AccrualConventionStr)[3] =
+    detail::FinEnumTables<>::AccrualConventionStr;
+static constexpr const std::string (&CashFlowTypeStr)[5] = detail::FinEnumTables<>::CashFlowTypeStr;
+static constexpr const std::string (&CalcModeStr)[2] = detail::FinEnumTables<>::CalcModeStr;
 
 // How many leading entries of each table the _for lookups search; client code may lower them.
+// One variable each per process, in the library; client code reaches it through the table.
+#ifdef TANDREL_BUILDING_LIBRARY
 extern int numBondFeature;
 extern int numDayCountConvention;
 extern int numMonthEndAdjustment;
 extern int numAccrualConvention;
 extern int numCashFlowType;
 extern int numCalcMode;
+#else
+static const detail::Switch<int, &detail::ApiTable::numBondFeature> numBondFeature{};
+static const detail::Switch<int, &detail::ApiTable::numDayCountConvention> numDayCountConvention{};
+static const detail::Switch<int, &detail::ApiTable::numMonthEndAdjustment> numMonthEndAdjustment{};
+static const detail::Switch<int, &detail::ApiTable::numAccrualConvention> numAccrualConvention{};
+static const detail::Switch<int, &detail::ApiTable::numCashFlowType> numCashFlowType{};
+static const detail::Switch<int, &detail::ApiTable::numCalcMode> numCalcMode{};
+#endif
 
 // _str gives the display string of an enumerator; _for the enumerator of an exact display
 // string. Both throw std::range_error for a value or text they do not know.
@@ -82,7 +136,11 @@ CalcMode CalcMode_for(std::string text);
 }  // namespace FinEnum
 
 // Left for client code; the library never reads it.
+#ifdef TANDREL_BUILDING_LIBRARY
 extern int defaultAdjustment;
+#else
+static const detail::Switch<int, &detail::ApiTable::defaultAdjustment> defaultAdjustment{};
+#endif
 
 // ---- FinDate -------------------------------------------------------------------------------
 
@@ -103,11 +161,12 @@ enum SerialType : int {
     JulianDay
 };
 
-// A calendar date identified by its Julian day number (1970-01-01 is 2440588). Month, day and
-// year are a cache, recomputed on first read after the day number changes, so arithmetic and
-// comparison never pay for the calendar conversion.
-class FinDate {
-  public:
+namespace detail {
+
+// FinDate's class-wide constants and tables, defined in this header (as static members of a
+// class template) so that clients use them without linking to the library.
+template <typename Unused = void>
+struct FinDateStatics {
     static const int R_Offset = 2440588;          // 1970-01-01: R's Date and POSIXct origin
     static const int Excel1900_Offset = 2415019;  // 1899-12-30
     static const int Excel1904_Offset = 2416481;  // 1904-01-01
@@ -131,6 +190,50 @@ class FinDate {
     static const int MinJDN = 0;
     static const int MaxJDN = INT_MAX;
 
+#ifndef TANDREL_BUILDING_LIBRARY
+    static const Switch<bool, &ApiTable::adjustFebruary> adjustFebruary;
+#endif
+};
+
+template <typename Unused>
+const int FinDateStatics<Unused>::R_Offset;
+template <typename Unused>
+const int FinDateStatics<Unused>::Excel1900_Offset;
+template <typename Unused>
+const int FinDateStatics<Unused>::Excel1904_Offset;
+template <typename Unused>
+const int FinDateStatics<Unused>::IsdaCds_Offset;
+template <typename Unused>
+const int FinDateStatics<Unused>::DAYS2SECS;
+template <typename Unused>
+const int FinDateStatics<Unused>::MinJDN;
+template <typename Unused>
+const int FinDateStatics<Unused>::MaxJDN;
+template <typename Unused>
+const int FinDateStatics<Unused>::daysInMonthTable[2][13] = {
+    {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31},
+    {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31}};
+template <typename Unused>
+const int FinDateStatics<Unused>::serialOffsets[7] = {
+    0, R_Offset, Excel1900_Offset, Excel1904_Offset, Excel1900_Offset, IsdaCds_Offset, 0};
+template <typename Unused>
+const std::string FinDateStatics<Unused>::weekdayName[8] = {"Sun", "Mon", "Tue", "Wed",
+                                                            "Thu", "Fri", "Sat", "Sun"};
+template <typename Unused>
+const std::string FinDateStatics<Unused>::monthName[12] = {
+    "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+#ifndef TANDREL_BUILDING_LIBRARY
+template <typename Unused>
+const Switch<bool, &ApiTable::adjustFebruary> FinDateStatics<Unused>::adjustFebruary{};
+#endif
+
+}  // namespace detail
+
+// A calendar date identified by its Julian day number (1970-01-01 is 2440588). Month, day and
+// year are a cache, recomputed on first read after the day number changes, so arithmetic and
+// comparison never pay for the calendar conversion.
+class FinDate : public detail::FinDateStatics<> {
+  public:
     // Whether a whole Julian day number, of any width, names a supported day; false for NaN.
     static bool isSupportedJDN(double jdn) { return jdn >= MinJDN && jdn <= MaxJDN; }
 
@@ -140,8 +243,11 @@ class FinDate {
     static bool jdnOfRDays(double rdays, int& jdn);
 
     // Whether the 30/360 PSA day counts treat the end of February as the 30th. One variable
-    // per process: a client that sets it changes what the library computes.
+    // per process, in the library: a client that sets it (through detail::FinDateStatics)
+    // changes what the library computes.
+#ifdef TANDREL_BUILDING_LIBRARY
     static bool adjustFebruary;
+#endif
 
     // 1 January 1970.
     FinDate() : jdn(R_Offset), month(1), day(1), year(1970), mdyValid(false) {}
@@ -308,5 +414,9 @@ double serialNumber(RcppDatetime& datetime, SerialType type);
 FinDate fromSerialNumber(double serial, SerialType type);
 
 }  // namespace tandrel
+
+namespace Rcpp {
+TANDREL_WRAP_BY_CONVERSION(tandrel::FinDate)
+}  // namespace Rcpp
 
 #endif  // TANDREL_CALENDAR_H

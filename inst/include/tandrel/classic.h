@@ -1,6 +1,8 @@
 // The classic date, datetime and vector value types, under the names native callers know them by.
 // They are plain values: each owns its data and refers to no R object.
-#ifndef TANDREL_CLASSIC_H
+#if !defined(TANDREL_H) && !defined(TANDREL_BUILDING_LIBRARY)
+#include <tandrel.h>  // client code takes every family with the definitions that reach the library
+#elif !defined(TANDREL_CLASSIC_H)
 #define TANDREL_CLASSIC_H
 
 #include <tandrel/forward.h>
@@ -11,12 +13,26 @@
 #include <string>
 #include <vector>
 
-// A proleptic Gregorian calendar date, identified by its Julian day number.
-class RcppDate {
-  public:
+namespace tandrel {
+namespace detail {
+
+// Defined in the header, as a static member of a class template, so that clients may take its
+// address without linking to the library.
+template <typename Unused = void>
+struct RcppDateStatics {
     // Julian day number of 1970-01-01, day 0 of R's Date class.
     static const int R_Offset = 2440588;
+};
 
+template <typename Unused>
+const int RcppDateStatics<Unused>::R_Offset;
+
+}  // namespace detail
+}  // namespace tandrel
+
+// A proleptic Gregorian calendar date, identified by its Julian day number.
+class RcppDate : public tandrel::detail::RcppDateStatics<> {
+  public:
     // 1970-01-01.
     RcppDate() : jdn_(R_Offset) {}
     // The date rdays days after 1970-01-01 (an R Date value); fails when the day number would
@@ -125,5 +141,41 @@ class RcppVector {
 
     std::vector<T> values_;
 };
+
+namespace tandrel {
+namespace detail {
+
+// The new R values that Rcpp::wrap gives for the classic types.
+SEXP classicToR(const RcppDate& date);
+SEXP classicToR(const RcppDatetime& datetime);
+SEXP classicToR(const RcppVector<double>& vector);
+SEXP classicToR(const RcppVector<int>& vector);
+
+}  // namespace detail
+}  // namespace tandrel
+
+namespace Rcpp {
+
+template <>
+inline SEXP wrap(const RcppDate& date) {
+    return tandrel::detail::classicToR(date);
+}
+
+template <>
+inline SEXP wrap(const RcppDatetime& datetime) {
+    return tandrel::detail::classicToR(datetime);
+}
+
+template <>
+inline SEXP wrap(const RcppVector<double>& vector) {
+    return tandrel::detail::classicToR(vector);
+}
+
+template <>
+inline SEXP wrap(const RcppVector<int>& vector) {
+    return tandrel::detail::classicToR(vector);
+}
+
+}  // namespace Rcpp
 
 #endif  // TANDREL_CLASSIC_H

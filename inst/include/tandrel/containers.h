@@ -1,7 +1,9 @@
 // Containers that carry R numeric vectors and matrices, Date and POSIXct vectors into native code
 // as plain copies, and back to R as new objects. None keeps a reference to an R object, so an
 // instance may outlive the call that built it.
-#ifndef TANDREL_CONTAINERS_H
+#if !defined(TANDREL_H) && !defined(TANDREL_BUILDING_LIBRARY)
+#include <tandrel.h>  // client code takes every family with the definitions that reach the library
+#elif !defined(TANDREL_CONTAINERS_H)
 #define TANDREL_CONTAINERS_H
 
 #include <tandrel/calendar.h>
@@ -128,5 +130,12 @@ class CDatetimeVector {
 };
 
 }  // namespace tandrel
+
+namespace Rcpp {
+TANDREL_WRAP_BY_CONVERSION(tandrel::CNumericVector)
+TANDREL_WRAP_BY_CONVERSION(tandrel::CNumericMatrix)
+TANDREL_WRAP_BY_CONVERSION(tandrel::CDateVector)
+TANDREL_WRAP_BY_CONVERSION(tandrel::CDatetimeVector)
+}  // namespace Rcpp
 
 #endif  // TANDREL_CONTAINERS_H

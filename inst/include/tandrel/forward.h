@@ -1,7 +1,9 @@
-// Forward declarations and the Rcpp::wrap specialisations of every tandrel class.
+// Forward declarations, the Rcpp::wrap specialisations of every tandrel class, and the native
+// API table through which client code reaches the library.
 //
 // Rcpp only finds a wrap specialisation that is declared before <Rcpp.h> is read, so this
-// header sits between <RcppCommon.h> and <Rcpp.h>. Every family header starts by including it.
+// header sits between <RcppCommon.h> and <Rcpp.h>. Every family header starts by including it;
+// each wrap is defined, inline, in the header of its class.
 #ifndef TANDREL_FORWARD_H
 #define TANDREL_FORWARD_H
 
@@ -16,42 +18,66 @@ class RcppVector;
 namespace tandrel {
 class FinDate;
 class BusinessCalendar;
+struct MonthDayYear;
+enum SerialType : int;
+namespace FinEnum {
+enum BondFeature : int;
+enum DayCountConvention : int;
+enum MonthEndAdjustment : int;
+enum AccrualConvention : int;
+enum CashFlowType : int;
+enum CalcMode : int;
+}  // namespace FinEnum
 class CNumericVector;
 class CNumericMatrix;
 class CDateVector;
 class CDatetimeVector;
 class Factor;
+class FrameColumn;
 class DataFrame;
 class ZooSeries;
+class DifferentiableFunction;
+class ConstrainedMinimizer;
+class Function1D;
+class RootFinder1D;
 }  // namespace tandrel
 
 namespace Rcpp {
 template <>
-SEXP wrap(const RcppDate&);
+inline SEXP wrap(const RcppDate&);
 template <>
-SEXP wrap(const RcppDatetime&);
+inline SEXP wrap(const RcppDatetime&);
 template <>
-SEXP wrap(const RcppVector<double>&);
+inline SEXP wrap(const RcppVector<double>&);
 template <>
-SEXP wrap(const RcppVector<int>&);
+inline SEXP wrap(const RcppVector<int>&);
 template <>
-SEXP wrap(const tandrel::FinDate&);
+inline SEXP wrap(const tandrel::FinDate&);
 template <>
-SEXP wrap(const tandrel::CNumericVector&);
+inline SEXP wrap(const tandrel::CNumericVector&);
 template <>
-SEXP wrap(const tandrel::CNumericMatrix&);
+inline SEXP wrap(const tandrel::CNumericMatrix&);
 template <>
-SEXP wrap(const tandrel::CDateVector&);
+inline SEXP wrap(const tandrel::CDateVector&);
 template <>
-SEXP wrap(const tandrel::CDatetimeVector&);
+inline SEXP wrap(const tandrel::CDatetimeVector&);
 template <>
-SEXP wrap(const tandrel::Factor&);
+inline SEXP wrap(const tandrel::Factor&);
 template <>
-SEXP wrap(const tandrel::DataFrame&);
+inline SEXP wrap(const tandrel::DataFrame&);
 template <>
-SEXP wrap(const tandrel::ZooSeries&);
+inline SEXP wrap(const tandrel::ZooSeries&);
 }  // namespace Rcpp
 
 #include <Rcpp.h>
+
+// The wrap of a class whose conversion operator builds its R object; used in the class's header.
+#define TANDREL_WRAP_BY_CONVERSION(Type) \
+    template <>                          \
+    inline SEXP wrap(const Type& value) {  \
+        return value;                    \
+    }
+
+#include <tandrel/api/table.h>
 
 #endif  // TANDREL_FORWARD_H

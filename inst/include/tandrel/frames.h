@@ -1,6 +1,8 @@
 // Data frames for native code: Factor, the typed FrameColumn and DataFrame, each a plain native
 // copy of its R counterpart that goes back to R through operator SEXP or Rcpp::wrap.
-#ifndef TANDREL_FRAMES_H
+#if !defined(TANDREL_H) && !defined(TANDREL_BUILDING_LIBRARY)
+#include <tandrel.h>  // client code takes every family with the definitions that reach the library
+#elif !defined(TANDREL_FRAMES_H)
 #define TANDREL_FRAMES_H
 
 #include <tandrel/calendar.h>
@@ -15,11 +17,24 @@
 
 namespace tandrel {
 
+namespace detail {
+
+// Defined in the header, as a static member of a class template, so that clients may take its
+// address without linking to the library.
+template <typename Unused = void>
+struct FactorStatics {
+    static constexpr int missingLevel = -1;
+};
+
+template <typename Unused>
+constexpr int FactorStatics<Unused>::missingLevel;
+
+}  // namespace detail
+
 // An R factor: one level position (counted from 0) per observation, and the distinct labels.
 // An observation may be missing (R's NA code); its level position is then missingLevel.
-class Factor {
+class Factor : public detail::FactorStatics<> {
   public:
-    static constexpr int missingLevel = -1;
 
     Factor() = default;
 
@@ -108,6 +123,9 @@ class FrameColumn {
     Factor& getFactor();
 
   private:
+    // Takes over a column the library built for client code (tandrel/api/client.h).
+    explicit FrameColumn(detail::Built<FrameColumn>&& built) noexcept;
+
     COLTYPE colType;
     std::unique_ptr<std::vector<int>> intVec;
     std::unique_ptr<std::vector<double>> doubleVec;
@@ -122,10 +140,13 @@ class FrameColumn {
 inline void swap(FrameColumn& a, FrameColumn& b) noexcept { a.swap(b); }
 
 // An R data frame: named, typed columns of equal length and one name per row.
-class DataFrame {
+class DataFrame : public detail::UseRcppDateSwitch<&detail::ApiTable::dataFrameUseRcppDate> {
   public:
-    // When false (the default) R Date columns become FINDATE columns, when true RCPPDATE.
+    // When false (the default) R Date columns become FINDATE columns, when true RCPPDATE. One
+    // variable per process, in the library.
+#ifdef TANDREL_BUILDING_LIBRARY
     static bool useRcppDate_;
+#endif
 
     explicit DataFrame(SEXP x);
 
@@ -150,5 +171,10 @@ class DataFrame {
 };
 
 }  // namespace tandrel
+
+namespace Rcpp {
+TANDREL_WRAP_BY_CONVERSION(tandrel::Factor)
+TANDREL_WRAP_BY_CONVERSION(tandrel::DataFrame)
+}  // namespace Rcpp
 
 #endif  // TANDREL_FRAMES_H

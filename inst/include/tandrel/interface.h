@@ -1,5 +1,7 @@
 // The error convention at the R boundary, and the helpers shared by every conversion to and from R.
-#ifndef TANDREL_INTERFACE_H
+#if !defined(TANDREL_H) && !defined(TANDREL_BUILDING_LIBRARY)
+#include <tandrel.h>  // client code takes every family with the definitions that reach the library
+#elif !defined(TANDREL_INTERFACE_H)
 #define TANDREL_INTERFACE_H
 
 #include <tandrel/forward.h>
@@ -14,7 +16,23 @@ namespace tandrel {
 namespace detail {
 
 // Builds the R condition for a C++ exception that does not derive from std::exception.
-SEXP unrecognizedExceptionCondition();
+inline SEXP unrecognizedExceptionCondition() {
+    Rcpp::Shield<SEXP> classes(Rf_allocVector(STRSXP, 3));
+    SET_STRING_ELT(classes, 0, Rf_mkChar("C++Error"));
+    SET_STRING_ELT(classes, 1, Rf_mkChar("error"));
+    SET_STRING_ELT(classes, 2, Rf_mkChar("condition"));
+    return make_condition("unrecognized exception", R_NilValue, R_NilValue, classes);
+}
+
+// Constant tables are defined in the headers, as static members of class templates, so that
+// clients use them without linking to the library.
+template <typename Unused = void>
+struct InterfaceTables {
+    static const std::string datetimeClass[2];
+};
+
+template <typename Unused>
+const std::string InterfaceTables<Unused>::datetimeClass[2] = {"POSIXt", "POSIXct"};
 
 }  // namespace detail
 
@@ -84,7 +102,8 @@ std::string to_string(const T& value) {
 namespace Rcpp {
 
 // The class of every R datetime vector the library makes: "POSIXt", "POSIXct", in this order.
-extern const std::string datetimeClass[2];
+static constexpr const std::string (&datetimeClass)[2] =
+    tandrel::detail::InterfaceTables<>::datetimeClass;
 
 }  // namespace Rcpp
 

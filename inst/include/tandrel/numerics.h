@@ -1,6 +1,8 @@
 // Numerical routines for native callers: complex gamma and integer power, Fourier transforms
 // through R's fft, the bound-constrained minimizer and the one-dimensional root finder.
-#ifndef TANDREL_NUMERICS_H
+#if !defined(TANDREL_H) && !defined(TANDREL_BUILDING_LIBRARY)
+#include <tandrel.h>  // client code takes every family with the definitions that reach the library
+#elif !defined(TANDREL_NUMERICS_H)
 #define TANDREL_NUMERICS_H
 
 #include <tandrel/forward.h>
@@ -94,6 +96,10 @@ class ConstrainedMinimizer {
 
     void prepareWorkArrays();
 
+    // Only for taking over an instance the library built for client code: the vectors keep
+    // their buffers, so the public pointers stay valid.
+    ConstrainedMinimizer(ConstrainedMinimizer&&) = default;
+
   public:
     int numParams;
     double* lowerBounds;
@@ -143,14 +149,33 @@ class Function1D {
     virtual ~Function1D() {}
 };
 
+namespace detail {
+
+// Defined in the header, as static members of a class template, so that clients use them
+// without linking to the library.
+template <typename Unused = void>
+struct RootFinder1DStatics {
+    static const int MAXITER = 1000;         // iteration limit
+    static constexpr double EPS = 1e-8;      // tolerance on the root
+    static constexpr double xlo = 0.0;       // lower end of the bracket
+    static constexpr double xhi = 1000.0;    // upper end of the bracket
+};
+
+template <typename Unused>
+const int RootFinder1DStatics<Unused>::MAXITER;
+template <typename Unused>
+constexpr double RootFinder1DStatics<Unused>::EPS;
+template <typename Unused>
+constexpr double RootFinder1DStatics<Unused>::xlo;
+template <typename Unused>
+constexpr double RootFinder1DStatics<Unused>::xhi;
+
+}  // namespace detail
+
 // Brent's method on a bracketing interval. Holds no state: one instance serves any number of
 // searches. Exceptions thrown by the function reach the caller of zeroin unchanged.
-class RootFinder1D {
+class RootFinder1D : public detail::RootFinder1DStatics<> {
   public:
-    static const int MAXITER = 1000;  // iteration limit
-    static const double EPS;          // tolerance on the root
-    static const double xlo;          // lower end of the bracket
-    static const double xhi;          // upper end of the bracket
 
     // A root of f in [lower, upper], located to within tol. Throws std::range_error when
     // lower >= upper, when an end is not finite, when f(lower) and f(upper) do not have opposite

@@ -1,6 +1,8 @@
 // Time series: ZooSeries, the native mirror of R's zoo and zooreg objects, and the validator
 // that orders its rows and decides whether it goes back to R as a regular series.
-#ifndef TANDREL_SERIES_H
+#if !defined(TANDREL_H) && !defined(TANDREL_BUILDING_LIBRARY)
+#include <tandrel.h>  // client code takes every family with the definitions that reach the library
+#elif !defined(TANDREL_SERIES_H)
 #define TANDREL_SERIES_H
 
 #include <tandrel/calendar.h>
@@ -25,7 +27,7 @@ enum IndexType {
 // A time index with numeric observations: one value per time stamp (vector series) or one row
 // of values per time stamp (matrix series), and the frequency asked of the R result. Rows are
 // kept in the order they were given; the conversion to R lists them by index.
-class ZooSeries {
+class ZooSeries : public detail::UseRcppDateSwitch<&detail::ApiTable::zooSeriesUseRcppDate> {
   public:
     // Vector data: one value per index entry; the row count is the number of values.
     ZooSeries(std::vector<double>& data, std::vector<int>& index, double frequency);
@@ -83,8 +85,11 @@ class ZooSeries {
     // Writes the series, in stored order, to the R console.
     void print() const;
 
-    // Read an R "Date" index as RcppDate rather than FinDate. One switch per process.
+    // Read an R "Date" index as RcppDate rather than FinDate. One switch per process, in the
+    // library.
+#ifdef TANDREL_BUILDING_LIBRARY
     static bool useRcppDate_;
+#endif
 
   private:
     template <typename T>
@@ -145,6 +150,8 @@ class ZooSeriesValidator {
     const std::vector<Data>& data_;
 };
 
+// The library holds these instantiations; client code reaches them through the table.
+#ifdef TANDREL_BUILDING_LIBRARY
 #define TANDREL_SERIES_VALIDATOR_EXTERN(Index)                                  \
     extern template class ZooSeriesValidator<Index, double>;                    \
     extern template class ZooSeriesValidator<Index, std::vector<double> >;      \
@@ -156,7 +163,12 @@ TANDREL_SERIES_VALIDATOR_EXTERN(FinDate)
 TANDREL_SERIES_VALIDATOR_EXTERN(RcppDate)
 TANDREL_SERIES_VALIDATOR_EXTERN(RcppDatetime)
 #undef TANDREL_SERIES_VALIDATOR_EXTERN
+#endif
 
 }  // namespace tandrel
+
+namespace Rcpp {
+TANDREL_WRAP_BY_CONVERSION(tandrel::ZooSeries)
+}  // namespace Rcpp
 
 #endif  // TANDREL_SERIES_H

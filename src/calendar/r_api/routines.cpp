@@ -6,6 +6,7 @@
 
 #include <iterator>
 
+#include "../../call_routines.h"
 #include "../day_counts.h"
 #include "arguments.h"
 #include "elementwise.h"

@@ -5,3 +5,15 @@ gammaTimesPower <- function(z, x, n) {
     .Call(`_tandrelclient_gammaTimesPower`, z, x, n)
 }
 
+nextBusinessDay <- function(date) {
+    .Call(`_tandrelclient_nextBusinessDay`, date)
+}
+
+dayCount <- function(from, to, convention) {
+    .Call(`_tandrelclient_dayCount`, from, to, convention)
+}
+
+setAdjustFebruary <- function(value) {
+    .Call(`_tandrelclient_setAdjustFebruary`, value)
+}
+

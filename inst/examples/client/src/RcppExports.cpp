@@ -2,6 +2,7 @@
 // Generator token: 10BE3573-1514-4C36-9D1C-5A225CD40393
 
 #include "tandrelclient_types.h"
+#include <tandrel.h>
 #include <Rcpp.h>
 
 using namespace Rcpp;
@@ -24,9 +25,47 @@ BEGIN_RCPP
     return rcpp_result_gen;
 END_RCPP
 }
+// nextBusinessDay
+tandrel::FinDate nextBusinessDay(tandrel::FinDate date);
+RcppExport SEXP _tandrelclient_nextBusinessDay(SEXP dateSEXP) {
+BEGIN_RCPP
+    Rcpp::RObject rcpp_result_gen;
+    Rcpp::RNGScope rcpp_rngScope_gen;
+    Rcpp::traits::input_parameter< tandrel::FinDate >::type date(dateSEXP);
+    rcpp_result_gen = Rcpp::wrap(nextBusinessDay(date));
+    return rcpp_result_gen;
+END_RCPP
+}
+// dayCount
+int dayCount(tandrel::FinDate from, tandrel::FinDate to, std::string convention);
+RcppExport SEXP _tandrelclient_dayCount(SEXP fromSEXP, SEXP toSEXP, SEXP conventionSEXP) {
+BEGIN_RCPP
+    Rcpp::RObject rcpp_result_gen;
+    Rcpp::RNGScope rcpp_rngScope_gen;
+    Rcpp::traits::input_parameter< tandrel::FinDate >::type from(fromSEXP);
+    Rcpp::traits::input_parameter< tandrel::FinDate >::type to(toSEXP);
+    Rcpp::traits::input_parameter< std::string >::type convention(conventionSEXP);
+    rcpp_result_gen = Rcpp::wrap(dayCount(from, to, convention));
+    return rcpp_result_gen;
+END_RCPP
+}
+// setAdjustFebruary
+bool setAdjustFebruary(bool value);
+RcppExport SEXP _tandrelclient_setAdjustFebruary(SEXP valueSEXP) {
+BEGIN_RCPP
+    Rcpp::RObject rcpp_result_gen;
+    Rcpp::RNGScope rcpp_rngScope_gen;
+    Rcpp::traits::input_parameter< bool >::type value(valueSEXP);
+    rcpp_result_gen = Rcpp::wrap(setAdjustFebruary(value));
+    return rcpp_result_gen;
+END_RCPP
+}
 
 static const R_CallMethodDef CallEntries[] = {
     {"_tandrelclient_gammaTimesPower", (DL_FUNC) &_tandrelclient_gammaTimesPower, 3},
+    {"_tandrelclient_nextBusinessDay", (DL_FUNC) &_tandrelclient_nextBusinessDay, 1},
+    {"_tandrelclient_dayCount", (DL_FUNC) &_tandrelclient_dayCount, 3},
+    {"_tandrelclient_setAdjustFebruary", (DL_FUNC) &_tandrelclient_setAdjustFebruary, 1},
     {NULL, NULL, 0}
 };
 

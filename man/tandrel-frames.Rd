@@ -1,8 +1,10 @@
-\name{tandrel-dataframes}
+\name{tandrel-frames}
+\alias{tandrel-frames}
 \alias{tandrel-dataframes}
 \alias{Factor}
 \alias{FrameColumn}
 \alias{DataFrame}
+\alias{COLTYPE}
 \title{Factors and data frames for C++ code that uses tandrel}
 \description{
   The C++ classes \code{tandrel::Factor}, \code{tandrel::FrameColumn} and
@@ -37,6 +39,35 @@
       in the locale's collation order.
   }
 }
+\section{The classes}{
+  \describe{
+    \item{Factor}{from strings (\code{Factor(std::vector<std::string>)}: the
+      levels are the distinct values in byte order), from an R factor
+      (\code{Factor(SEXP)}: its labels and codes as they are, unused levels
+      included), or from level positions counted from 0 and labels;
+      \code{getNumObservations()}, \code{getNumLevels()},
+      \code{getLevelIndex(i)} (\code{Factor::missingLevel}, -1, for a missing
+      observation), \code{isMissing(i)}, \code{getLevelName(k)},
+      \code{print()}.}
+    \item{FrameColumn}{one typed column, built from a \code{std::vector} of
+      \code{double}, \code{int}, \code{std::string}, \code{bool},
+      \code{FinDate}, \code{RcppDate} or \code{RcppDatetime}, or from a
+      \code{Factor}; \code{getColType()} (\code{COLTYPE}: \code{DOUBLE} 0,
+      \code{INT} 1, \code{STRING} 2, \code{FACTOR} 3, \code{LOGICAL} 4,
+      \code{FINDATE} 5, \code{RCPPDATE} 6, \code{RCPPDATETIME} 7),
+      \code{size()}, \code{print()} and the accessors \code{getDoubleVec()},
+      \code{getIntVec()}, \code{getStringVec()}, \code{getBoolVec()},
+      \code{getFinDateVec()}, \code{getRcppDateVec()},
+      \code{getRcppDatetimeVec()}, \code{getFactor()}, each for a column of
+      its kind only. Copies are deep.}
+    \item{DataFrame}{\code{DataFrame(SEXP)} from an R data frame, or
+      \code{DataFrame(rowNames, colNames, columns)}; \code{getRowNames()},
+      \code{getColNames()}, \code{getColumns()}; \code{operator SEXP()} and
+      \code{Rcpp::wrap} give a new data frame. The switch
+      \code{DataFrame::useRcppDate_} (default \code{false}) is one variable
+      per process (see \link{tandrel-client}).}
+  }
+}
 \section{Text}{
   Strings are read from R as UTF-8, whatever their declared encoding
   (latin1, UTF-8 or the locale's own), and go back to R marked UTF-8 (ASCII
@@ -69,14 +100,35 @@
 \section{Errors}{
   Every failure is a C++ exception that reaches R as an error of class
   \code{std::range_error} (or an Rcpp exception class where Rcpp's own
-  conversion fails), for example \code{"Invalid class in DataFrame constr"}
-  for an object whose first class is not \code{"data.frame"}. A
-  \code{DataFrame} whose columns a native caller made shorter than its row
-  names, or fewer than its column names, is refused when it is converted,
-  and strings holding an embedded nul cannot be sent to R.
+  conversion fails). A \code{DataFrame} whose columns a native caller made
+  shorter than its row names, or fewer than its column names, is refused
+  when it is converted, and strings holding an embedded nul cannot be sent
+  to R. The texts:
+  \describe{
+    \item{Factor}{"Invalid SEXP in Factor constructor", "Factor code out of
+      range in Factor constructor", "Factor index out of range",
+      "Factor level number out of range".}
+    \item{FrameColumn}{"Invalid call to " followed by the accessor's name.}
+    \item{DataFrame}{"Invalid class in DataFrame constr",
+      "DataFrame constr: the columns are not a list",
+      "columnList has zero size in DataFrame constr",
+      "Too many rows in DataFrame constr",
+      "DataFrame constr unsupported data frame column type.",
+      "Factor code out of range in DataFrame constr",
+      "DataFrame constr: Date column 'NAME' row N is NA",
+      "DataFrame constr: Date column 'NAME' row N is outside the range of day
+      numbers", "No row.names attribute in DataFrame",
+      "row.names length differs from the columns in DataFrame constr",
+      "DataFrame: number of column names differs from number of columns",
+      "DataFrame: column length differs from number of row names",
+      "Fewer columns than column names in DataFrame wrap",
+      "Column shorter than row names in DataFrame wrap",
+      "String with embedded nul cannot be sent to R",
+      "String too long to be sent to R".}
+  }
 }
 \seealso{
-  \code{\link{LdFlags}} for building C++ code against tandrel.
+  \link{tandrel-client} for setting up a client.
 }
 \examples{
 \dontrun{

@@ -1,0 +1,38 @@
+// The package's .Call routines, one a line. R_init_tandrel registers each with its argument
+// count; append a routine here and define it in a source file that includes this header (which
+// gives it the default visibility the rest of the library lacks).
+#ifndef TANDREL_SRC_CALL_ROUTINES_H
+#define TANDREL_SRC_CALL_ROUTINES_H
+
+#include <R_ext/Visibility.h>
+#include <Rinternals.h>
+
+#define TANDREL_CALL_ROUTINES(ROUTINE)                                        \
+    ROUTINE(testHello, ())                                                    \
+    ROUTINE(cgamma_, (SEXP x))                                                \
+    ROUTINE(fft1d, (SEXP x, SEXP inverse))                                    \
+    ROUTINE(fft2d, (SEXP x, SEXP inverse))                                    \
+    ROUTINE(diffDays_, (SEXP date1, SEXP date2, SEXP convention))             \
+    ROUTINE(yearFrac_, (SEXP date1, SEXP date2, SEXP convention, SEXP extraDays)) \
+    ROUTINE(dayCountConventions_, ())                                         \
+    ROUTINE(isBusDay_, (SEXP dates))                                          \
+    ROUTINE(nextBusDay_, (SEXP dates))                                        \
+    ROUTINE(prevBusDay_, (SEXP dates))                                        \
+    ROUTINE(modNextBusDay_, (SEXP dates))                                     \
+    ROUTINE(modPrevBusDay_, (SEXP dates))                                     \
+    ROUTINE(immDate_, (SEXP dates))                                           \
+    ROUTINE(spxDate_, (SEXP dates))                                           \
+    ROUTINE(addMonths_, (SEXP dates, SEXP months, SEXP endOfMonth))           \
+    ROUTINE(nextWeekday_, (SEXP dates, SEXP weekday))                         \
+    ROUTINE(nthWeekday_, (SEXP dates, SEXP n, SEXP weekday))                  \
+    ROUTINE(serialNumber_, (SEXP x, SEXP type))                               \
+    ROUTINE(fromSerialNumber_, (SEXP serial, SEXP type))                      \
+    ROUTINE(adjustFebruary_, (SEXP value))
+
+extern "C" {
+#define TANDREL_DECLARE_ROUTINE(name, params) attribute_visible SEXP name params;
+TANDREL_CALL_ROUTINES(TANDREL_DECLARE_ROUTINE)
+#undef TANDREL_DECLARE_ROUTINE
+}
+
+#endif  // TANDREL_SRC_CALL_ROUTINES_H
