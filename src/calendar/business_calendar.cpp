@@ -7,11 +7,11 @@
 #include <bitset>
 #include <climits>
 #include <cstdint>
-#include <cstdio>
 #include <iterator>
 #include <stdexcept>
 
 #include "holiday_rules.h"
+#include "iso_date.h"
 
 namespace tandrel {
 
@@ -48,13 +48,6 @@ int weekdayOf(long long jdn) {
 }
 
 int bitCount(unsigned bits) { return static_cast<int>(std::bitset<7>(bits).count()); }
-
-std::string isoDate(long long jdn) {
-    MonthDayYear mdy = FinDate::jdn2mdy(static_cast<int>(jdn));
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", mdy.year, mdy.month, mdy.day);
-    return text;
-}
 
 std::vector<int> sortedDayNumbers(const std::vector<FinDate>& dates) {
     std::vector<int> jdns;
@@ -205,9 +198,9 @@ long long BusinessCalendar::closedWeekdaysBefore(long long jdn) const {
 [[noreturn]] void BusinessCalendar::throwOutside(long long jdn) const {
     if (firstYear_ == INT_MIN || jdn < INT_MIN || jdn > INT_MAX)
         throw std::range_error("FinDate: day count out of range");
-    throw std::range_error("BusinessCalendar: " + isoDate(jdn) + " is outside the years " +
-                           to_string(firstYear_) + " to " + to_string(lastYear_) +
-                           " that the calendar is defined for");
+    throw std::range_error("BusinessCalendar: " + detail::isoDate(static_cast<int>(jdn)) +
+                           " is outside the years " + to_string(firstYear_) + " to " +
+                           to_string(lastYear_) + " that the calendar is defined for");
 }
 
 int BusinessCalendar::checkedJDN(const FinDate& date) const {
