@@ -14,7 +14,8 @@ ratio_at_most <- function(limit, label) {
 # case needs none); `quiet` discards what they print to the console. `check(tandrel_result,
 # anchor_result)` returns TRUE when both computed the same thing; it runs once per size, outside
 # the timing. `feature` names the installed header and a pattern that shows the feature is
-# built; absent, the case reports "not built". `per` names the item that `size` counts.
+# built (or `export`, an R function the package exports); absent, the case reports "not built".
+# `per` names the item that `size` counts.
 bench_case <- function(name, sizes, target, data, tandrel, anchor, check = NULL,
                        anchor_package = NULL, fixture = NULL, feature = NULL,
                        min_time = 0.6, per = "element", quiet = FALSE) {
@@ -31,6 +32,9 @@ bench_case <- function(name, sizes, target, data, tandrel, anchor, check = NULL,
 feature_built <- function(feature) {
   if (is.null(feature)) {
     return(TRUE)
+  }
+  if (!is.null(feature$export)) {
+    return(feature$export %in% getNamespaceExports("tandrel"))
   }
   header <- system.file("include", "tandrel", feature$header, package = "tandrel")
   nzchar(header) && any(grepl(feature$pattern, readLines(header, warn = FALSE)))
