@@ -73,10 +73,10 @@ SEXP sortedDays(SEXP x, ArgumentName name) {
 
 // The weekend's days by name, Monday first, as a week is read.
 SEXP weekendNames(unsigned weekend) {
-    return callR([weekend] {
-        std::vector<int> days;
-        for (int w : {1, 2, 3, 4, 5, 6, 0})
-            if ((weekend >> w) & 1u) days.push_back(w);
+    std::vector<int> days;
+    for (int w : {1, 2, 3, 4, 5, 6, 0})
+        if ((weekend >> w) & 1u) days.push_back(w);
+    return callR([&days] {
         SEXP names = Rf_protect(Rf_allocVector(STRSXP, static_cast<R_xlen_t>(days.size())));
         for (std::size_t k = 0; k < days.size(); ++k)
             SET_STRING_ELT(names, static_cast<R_xlen_t>(k),
