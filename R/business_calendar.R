@@ -58,9 +58,14 @@ calendar_argument <- function(calendar, fn) {
   if (is.character(calendar)) {
     return(list(calendar, NULL, c("Sat", "Sun"), NULL))
   }
-  if (inherits(calendar, "businessCalendar") && is.list(calendar) &&
-    identical(names(calendar), calendar_fields)) {
-    return(calendar)
+  if (inherits(calendar, "businessCalendar")) {
+    if (is.list(calendar) && identical(names(calendar), calendar_fields)) {
+      return(calendar)
+    }
+    stop(sprintf(
+      "%s: calendar is not as businessCalendar() makes it: a list of %s", fn,
+      paste(calendar_fields, collapse = ", ")
+    ), call. = FALSE)
   }
   stop(sprintf(
     "%s: calendar must be a calendar name or a businessCalendar() object, not %s",

@@ -174,6 +174,9 @@ test_that("unusable calendars and arguments are refused with a message naming th
          "isBusDay: calendar must be a calendar name or a businessCalendar() object, not numeric"),
     list(quote(addBusDays("2024-01-01", 1, list(name = "TARGET"))),
          "addBusDays: calendar must be a calendar name or a businessCalendar() object, not list"),
+    list(quote(prevBusDay("2024-01-01", structure(list("TARGET"), class = "businessCalendar"))),
+         paste("prevBusDay: calendar is not as businessCalendar() makes it: a list of name,",
+               "holidays, weekend, remove")),
     list(quote(businessDaysBetween("2024-01-01", c("2024-02-01", "2300-01-01"), "TARGET")), paste(
       "businessDaysBetween: to[2] is 2300-01-01, outside the years 1999 to 2199 that the",
       "calendar is defined for"
