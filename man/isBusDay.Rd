@@ -43,7 +43,9 @@ modPrevBusDay(dates, calendar = "WeekendsOnly")
 
   The rolls that leave a business day where it is: following is
   \code{addBusDays(dates, 0, calendar)}, preceding is
-  \code{prevBusDay(dates + 1, calendar)}.
+  \code{prevBusDay(dates + 1, calendar)}, and modified following is
+  \code{modNextBusDay} applied to the days that are not business days only
+  (see the examples).
 
   A date outside the calendar's years is an error naming the element; so is a
   roll that would have to look past them.
@@ -64,4 +66,10 @@ data.frame(date = easter, business = isBusDay(easter, "TARGET"),
 
 # From Friday 31 May 2024 the next business day is in June: back to 30 May
 modNextBusDay("2024-05-31", "UnitedKingdom")
+
+# Modified following that keeps business days: roll only the others
+pay <- as.Date(c("2024-05-30", "2024-06-01", "2024-06-30"))
+closed <- !isBusDay(pay, "UnitedKingdom")
+pay[closed] <- modNextBusDay(pay[closed], "UnitedKingdom")
+pay
 }
