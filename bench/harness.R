@@ -15,20 +15,23 @@ ratio_at_most <- function(limit, label) {
 # anchor_result)` returns TRUE when both computed the same thing; it runs once per size, outside
 # the timing. `feature` names the installed header and a pattern that shows the feature is
 # built (or `export`, an R function the package exports); absent, the case reports "not built".
-# `per` names the item that `size` counts.
+# `per` names the item that `size` counts. `work(result)`, when given, counts the units of work a
+# result took (`per` names them): each side's time is divided by its own count before the two are
+# compared.
 bench_case <- function(name, sizes, target, data, tandrel, anchor, check = NULL,
                        anchor_package = NULL, fixture = NULL, feature = NULL,
-                       min_time = 0.6, per = "element", quiet = FALSE) {
+                       min_time = 0.6, per = "element", quiet = FALSE, work = NULL) {
   cases$list[[length(cases$list) + 1]] <- list(
     name = name, sizes = sizes, target = target, data = data, tandrel = tandrel,
     anchor = anchor, check = check, anchor_package = anchor_package, fixture = fixture,
-    feature = feature, min_time = min_time, per = per, quiet = quiet
+    feature = feature, min_time = min_time, per = per, quiet = quiet, work = work
   )
   invisible(NULL)
 }
 
-# A feature is built when its installed header declares it. A fixture of a built feature that
-# then fails to compile is a fault of the benchmark, so that error is not masked.
+# A feature is built when its installed header declares it (or the package exports it). A
+# fixture of a built feature that then fails to compile is a fault of the benchmark, so that
+# error is not masked.
 feature_built <- function(feature) {
   if (is.null(feature)) {
     return(TRUE)
@@ -74,10 +77,11 @@ paired_medians <- function(run_tandrel, run_anchor, min_time, rounds = 4) {
 }
 
 run_case <- function(case, sizes) {
-  row <- function(size, tandrel = NA_real_, anchor = NA_real_, met) {
+  row <- function(size, tandrel = NA_real_, anchor = NA_real_, met, items = size,
+                  ratio = tandrel / anchor) {
     data.frame(case = case$name, size = size, tandrel = tandrel, anchor = anchor,
-               ratio = tandrel / anchor, target = case$target$label, met = met,
-               per_item = tandrel / size, per = case$per, stringsAsFactors = FALSE)
+               ratio = ratio, target = case$target$label, met = met,
+               per_item = tandrel / items, per = case$per, stringsAsFactors = FALSE)
   }
   if (!feature_built(case$feature)) {
     return(do.call(rbind, lapply(sizes, row, met = "not built")))
@@ -93,20 +97,25 @@ run_case <- function(case, sizes) {
       on.exit(sink())
     }
     agrees <- TRUE
+    work <- c(tandrel = 1, anchor = 1)
     if (has_anchor && !is.null(case$check)) {
-      agrees <- isTRUE(case$check(run_tandrel(), run_anchor()))
+      results <- list(tandrel = run_tandrel(), anchor = run_anchor())
+      agrees <- isTRUE(case$check(results$tandrel, results$anchor))
+      if (!is.null(case$work)) work <- vapply(results, case$work, numeric(1))
     }
     medians <- paired_medians(run_tandrel, run_anchor, case$min_time)
+    ratio <- (medians[["tandrel"]] / work[["tandrel"]]) / (medians[["anchor"]] / work[["anchor"]])
     met <- if (!has_anchor) {
       paste("anchor missing:", case$anchor_package)
     } else if (!agrees) {
       "RESULTS DIFFER"
-    } else if (medians[["tandrel"]] / medians[["anchor"]] <= case$target$limit) {
+    } else if (ratio <= case$target$limit) {
       "yes"
     } else {
       "NO"
     }
-    row(size, medians[["tandrel"]], medians[["anchor"]], met)
+    items <- if (is.null(case$work)) size else work[["tandrel"]]
+    row(size, medians[["tandrel"]], medians[["anchor"]], met, items, ratio)
   })
   do.call(rbind, rows)
 }
