@@ -17,24 +17,31 @@ dayCountConventions <- function() {
   .Call("dayCountConventions_", PACKAGE = "tandrel")
 }
 
-isBusDay <- function(dates) {
-  .Call("isBusDay_", calendar_dates(dates, "isBusDay"), PACKAGE = "tandrel")
+# The business-day functions take a calendar (R/business_calendar.R); Saturday and Sunday by
+# default, which is FinDate's rule without one.
+isBusDay <- function(dates, calendar = "WeekendsOnly") {
+  .Call("isBusDay_", calendar_dates(dates, "isBusDay"), calendar_argument(calendar, "isBusDay"),
+        PACKAGE = "tandrel")
 }
 
-nextBusDay <- function(dates) {
-  .Call("nextBusDay_", calendar_dates(dates, "nextBusDay"), PACKAGE = "tandrel")
+nextBusDay <- function(dates, calendar = "WeekendsOnly") {
+  .Call("nextBusDay_", calendar_dates(dates, "nextBusDay"),
+        calendar_argument(calendar, "nextBusDay"), PACKAGE = "tandrel")
 }
 
-prevBusDay <- function(dates) {
-  .Call("prevBusDay_", calendar_dates(dates, "prevBusDay"), PACKAGE = "tandrel")
+prevBusDay <- function(dates, calendar = "WeekendsOnly") {
+  .Call("prevBusDay_", calendar_dates(dates, "prevBusDay"),
+        calendar_argument(calendar, "prevBusDay"), PACKAGE = "tandrel")
 }
 
-modNextBusDay <- function(dates) {
-  .Call("modNextBusDay_", calendar_dates(dates, "modNextBusDay"), PACKAGE = "tandrel")
+modNextBusDay <- function(dates, calendar = "WeekendsOnly") {
+  .Call("modNextBusDay_", calendar_dates(dates, "modNextBusDay"),
+        calendar_argument(calendar, "modNextBusDay"), PACKAGE = "tandrel")
 }
 
-modPrevBusDay <- function(dates) {
-  .Call("modPrevBusDay_", calendar_dates(dates, "modPrevBusDay"), PACKAGE = "tandrel")
+modPrevBusDay <- function(dates, calendar = "WeekendsOnly") {
+  .Call("modPrevBusDay_", calendar_dates(dates, "modPrevBusDay"),
+        calendar_argument(calendar, "modPrevBusDay"), PACKAGE = "tandrel")
 }
 
 addMonths <- function(dates, months, endOfMonth = FALSE) {

@@ -14,9 +14,10 @@ ratio_at_most <- function(limit, label) {
 # case needs none); `quiet` discards what they print to the console. `check(tandrel_result,
 # anchor_result)` returns TRUE when both computed the same thing; it runs once per size, outside
 # the timing. `feature` names the installed header and a pattern that shows the feature is
-# built; absent, the case reports "not built". `per` names the item that `size` counts.
-# `work(result)`, when given, counts the units of work a result took (`per` names them): each
-# side's time is divided by its own count before the two are compared.
+# built (or `export`, an R function the package exports); absent, the case reports "not built".
+# `per` names the item that `size` counts. `work(result)`, when given, counts the units of work a
+# result took (`per` names them): each side's time is divided by its own count before the two are
+# compared.
 bench_case <- function(name, sizes, target, data, tandrel, anchor, check = NULL,
                        anchor_package = NULL, fixture = NULL, feature = NULL,
                        min_time = 0.6, per = "element", quiet = FALSE, work = NULL) {
@@ -28,11 +29,15 @@ bench_case <- function(name, sizes, target, data, tandrel, anchor, check = NULL,
   invisible(NULL)
 }
 
-# A feature is built when its installed header declares it. A fixture of a built feature that
-# then fails to compile is a fault of the benchmark, so that error is not masked.
+# A feature is built when its installed header declares it (or the package exports it). A
+# fixture of a built feature that then fails to compile is a fault of the benchmark, so that
+# error is not masked.
 feature_built <- function(feature) {
   if (is.null(feature)) {
     return(TRUE)
+  }
+  if (!is.null(feature$export)) {
+    return(feature$export %in% getNamespaceExports("tandrel"))
   }
   header <- system.file("include", "tandrel", feature$header, package = "tandrel")
   nzchar(header) && any(grepl(feature$pattern, readLines(header, warn = FALSE)))

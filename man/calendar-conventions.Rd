@@ -6,7 +6,8 @@
   \code{\link{yearFrac}}, \code{\link{isBusDay}} and the rolls,
   \code{\link{addMonths}}, \code{\link{nextWeekday}}, \code{\link{nthWeekday}},
   \code{\link{immDate}}, \code{\link{spxDate}}, \code{\link{serialNumber}},
-  \code{\link{fromSerialNumber}}) does with its arguments, and the day-count and
+  \code{\link{fromSerialNumber}}, \code{\link{addBusDays}},
+  \code{\link{businessDaysBetween}}, \code{\link{holidays}}) does with its arguments, and the day-count and
   rolling rules that are tandrel's own. Each function is one native loop over
   the C++ operation of the same name (\code{FinDate::diffDays}, ...).
 }
@@ -67,7 +68,18 @@
       business day: Wednesday 10 March 2010 goes to Thursday 11 March.
       \code{modPrevBusDay} leaves a business day where it is.
   }
-  Business days are Monday to Friday; there are no holidays.
+  Without a calendar, business days are Monday to Friday and there are no
+  holidays.
+}
+\section{Business calendars}{
+  The business-day functions take a \code{calendar}: built-in names such as
+  \code{"TARGET"} (several make the joint calendar) or a
+  \code{\link{businessCalendar}} object. It is one calendar for the whole
+  call, not recycled. A built-in calendar is defined for a range of years; a
+  date outside them is an error naming the argument and the element, e.g.
+  \code{"isBusDay: dates[1] is 2300-01-01, outside the years 1999 to 2199
+  that the calendar is defined for"}, and a roll or move that would have to
+  look past them is an error naming the element.
 }
 \seealso{
   \code{\link{dayCountConventions}} for the convention names,

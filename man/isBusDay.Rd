@@ -6,41 +6,70 @@
 \alias{modPrevBusDay}
 \title{Business days and business-day rolls}
 \description{
-  Whether dates are business days (Monday to Friday), and the business day
-  each date rolls to.
+  Whether dates are business days of a calendar, and the business day each
+  date rolls to.
 }
 \usage{
-isBusDay(dates)
-nextBusDay(dates)
-prevBusDay(dates)
-modNextBusDay(dates)
-modPrevBusDay(dates)
+isBusDay(dates, calendar = "WeekendsOnly")
+nextBusDay(dates, calendar = "WeekendsOnly")
+prevBusDay(dates, calendar = "WeekendsOnly")
+modNextBusDay(dates, calendar = "WeekendsOnly")
+modPrevBusDay(dates, calendar = "WeekendsOnly")
 }
 \arguments{
   \item{dates}{dates (Date, POSIXct or \code{"YYYY-MM-DD"} text); see
     \link{calendar-conventions}.}
+  \item{calendar}{built-in calendar names (several make the joint calendar) or
+    a \code{\link{businessCalendar}}. The default, \code{"WeekendsOnly"},
+    makes Monday to Friday the business days.}
 }
 \value{
   \code{isBusDay}: a logical vector. The rolls: a Date vector.
 }
 \details{
+  A business day is a day outside the calendar's weekend that is not one of
+  its holidays.
+
   \code{nextBusDay} and \code{prevBusDay} give the first business day
   strictly after and strictly before each date.
 
   \code{modNextBusDay} is the modified following roll that always moves:
-  the next business day, unless that lies in the next month, then the
+  the next business day, unless that lies in a later month, then the
   previous business day. A business day therefore rolls too.
 
   \code{modPrevBusDay} is modified preceding: a business day stays; any other
   day goes to the previous business day, or to the next one when the previous
   lies in an earlier month.
 
-  There is no holiday calendar: Saturdays and Sundays are the only days off.
+  The rolls that leave a business day where it is: following is
+  \code{addBusDays(dates, 0, calendar)}, preceding is
+  \code{prevBusDay(dates + 1, calendar)}, and modified following is
+  \code{modNextBusDay} applied to the days that are not business days only
+  (see the examples).
+
+  A date outside the calendar's years is an error naming the element; so is a
+  roll that would have to look past them.
 }
-\seealso{\link{calendar-conventions}}
+\seealso{\code{\link{businessCalendar}}, \code{\link{addBusDays}},
+  \link{calendar-conventions}}
 \examples{
 week <- seq(as.Date("2010-04-26"), as.Date("2010-05-02"), by = "day")
 data.frame(date = week, weekday = weekdays(week), business = isBusDay(week),
            next_ = nextBusDay(week), prev = prevBusDay(week),
            modNext = modNextBusDay(week), modPrev = modPrevBusDay(week))
+
+# Easter 2024 in the euro area: Good Friday 29 March, Easter Monday 1 April
+easter <- seq(as.Date("2024-03-28"), as.Date("2024-04-02"), by = "day")
+data.frame(date = easter, business = isBusDay(easter, "TARGET"),
+           next_ = nextBusDay(easter, "TARGET"),
+           following = addBusDays(easter, 0, "TARGET"))
+
+# From Friday 31 May 2024 the next business day is in June: back to 30 May
+modNextBusDay("2024-05-31", "UnitedKingdom")
+
+# Modified following that keeps business days: roll only the others
+pay <- as.Date(c("2024-05-30", "2024-06-01", "2024-06-30"))
+closed <- !isBusDay(pay, "UnitedKingdom")
+pay[closed] <- modNextBusDay(pay[closed], "UnitedKingdom")
+pay
 }

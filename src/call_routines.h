@@ -8,26 +8,32 @@
 #include <Rinternals.h>
 
 #define TANDREL_CALL_ROUTINES(ROUTINE)                                        \
-    ROUTINE(testHello, ())                                                    \
-    ROUTINE(cgamma_, (SEXP x))                                                \
-    ROUTINE(fft1d, (SEXP x, SEXP inverse))                                    \
-    ROUTINE(fft2d, (SEXP x, SEXP inverse))                                    \
-    ROUTINE(diffDays_, (SEXP date1, SEXP date2, SEXP convention))             \
+    ROUTINE(testHello, ())                                                 \
+    ROUTINE(cgamma_, (SEXP x))                                             \
+    ROUTINE(fft1d, (SEXP x, SEXP inverse))                                 \
+    ROUTINE(fft2d, (SEXP x, SEXP inverse))                                 \
+    ROUTINE(diffDays_, (SEXP date1, SEXP date2, SEXP convention))          \
     ROUTINE(yearFrac_, (SEXP date1, SEXP date2, SEXP convention, SEXP extraDays)) \
-    ROUTINE(dayCountConventions_, ())                                         \
-    ROUTINE(isBusDay_, (SEXP dates))                                          \
-    ROUTINE(nextBusDay_, (SEXP dates))                                        \
-    ROUTINE(prevBusDay_, (SEXP dates))                                        \
-    ROUTINE(modNextBusDay_, (SEXP dates))                                     \
-    ROUTINE(modPrevBusDay_, (SEXP dates))                                     \
-    ROUTINE(immDate_, (SEXP dates))                                           \
-    ROUTINE(spxDate_, (SEXP dates))                                           \
-    ROUTINE(addMonths_, (SEXP dates, SEXP months, SEXP endOfMonth))           \
-    ROUTINE(nextWeekday_, (SEXP dates, SEXP weekday))                         \
-    ROUTINE(nthWeekday_, (SEXP dates, SEXP n, SEXP weekday))                  \
-    ROUTINE(serialNumber_, (SEXP x, SEXP type))                               \
-    ROUTINE(fromSerialNumber_, (SEXP serial, SEXP type))                      \
-    ROUTINE(adjustFebruary_, (SEXP value))
+    ROUTINE(dayCountConventions_, ())                                      \
+    ROUTINE(isBusDay_, (SEXP dates, SEXP calendar))                        \
+    ROUTINE(nextBusDay_, (SEXP dates, SEXP calendar))                      \
+    ROUTINE(prevBusDay_, (SEXP dates, SEXP calendar))                      \
+    ROUTINE(modNextBusDay_, (SEXP dates, SEXP calendar))                   \
+    ROUTINE(modPrevBusDay_, (SEXP dates, SEXP calendar))                   \
+    ROUTINE(immDate_, (SEXP dates))                                        \
+    ROUTINE(spxDate_, (SEXP dates))                                        \
+    ROUTINE(addMonths_, (SEXP dates, SEXP months, SEXP endOfMonth))        \
+    ROUTINE(nextWeekday_, (SEXP dates, SEXP weekday))                      \
+    ROUTINE(nthWeekday_, (SEXP dates, SEXP n, SEXP weekday))               \
+    ROUTINE(serialNumber_, (SEXP x, SEXP type))                            \
+    ROUTINE(fromSerialNumber_, (SEXP serial, SEXP type))                   \
+    ROUTINE(adjustFebruary_, (SEXP value))                                 \
+    ROUTINE(businessCalendar_, (SEXP name, SEXP holidays, SEXP weekend, SEXP remove)) \
+    ROUTINE(calendars_, ())                                                \
+    ROUTINE(calendarYears_, (SEXP calendar))                               \
+    ROUTINE(addBusDays_, (SEXP dates, SEXP n, SEXP calendar))              \
+    ROUTINE(businessDaysBetween_, (SEXP from, SEXP to, SEXP calendar))     \
+    ROUTINE(holidays_, (SEXP calendar, SEXP from, SEXP to, SEXP weekends))
 
 extern "C" {
 #define TANDREL_DECLARE_ROUTINE(name, params) attribute_visible SEXP name params;

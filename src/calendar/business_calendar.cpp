@@ -4,14 +4,13 @@
 #include <tandrel/interface.h>
 
 #include <algorithm>
-#include <bitset>
 #include <climits>
 #include <cstdint>
-#include <cstdio>
 #include <iterator>
 #include <stdexcept>
 
 #include "holiday_rules.h"
+#include "iso_date.h"
 
 namespace tandrel {
 
@@ -47,13 +46,37 @@ int weekdayOf(long long jdn) {
     return w < 0 ? w + 7 : w;
 }
 
-int bitCount(unsigned bits) { return static_cast<int>(std::bitset<7>(bits).count()); }
+// Portable builds have no population-count instruction, and the library call the compiler
+// makes instead would cost more than the rest of a lookup.
+int bitCount(std::uint64_t bits) {
+    bits -= (bits >> 1) & 0x5555555555555555u;
+    bits = (bits & 0x3333333333333333u) + ((bits >> 2) & 0x3333333333333333u);
+    bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+    return static_cast<int>((bits * 0x0101010101010101u) >> 56);
+}
 
-std::string isoDate(long long jdn) {
-    MonthDayYear mdy = FinDate::jdn2mdy(static_cast<int>(jdn));
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", mdy.year, mdy.month, mdy.day);
-    return text;
+// The business weekdays of two weeks running, bit i standing for weekday i % 7.
+unsigned fortnightOf(unsigned weekend) {
+    const unsigned business = ~weekend & allWeekdays;
+    return business | (business << 7);
+}
+
+// The days from a day of weekday w to the k-th business weekday after it (1 <= k <= the business
+// weekdays of a week): the k-th set bit of the fortnight above w. Clearing bits k - 1 times takes
+// as many steps whatever the weekday, so the branches follow k alone.
+int daysToNthBusinessWeekdayAfter(unsigned fortnight, int w, long long k) {
+    unsigned ahead = fortnight >> (w + 1);
+    while (--k > 0) ahead &= ahead - 1;
+    return __builtin_ctz(ahead) + 1;
+}
+
+// The same before it: the k-th set bit going down from the week before w's place in the second
+// week.
+int daysToNthBusinessWeekdayBefore(unsigned fortnight, int w, long long k) {
+    const int place = w + 7;
+    unsigned behind = fortnight & ((1u << place) - 1);
+    while (--k > 0) behind &= ~(1u << (31 - __builtin_clz(behind)));
+    return place - (31 - __builtin_clz(behind));
 }
 
 std::vector<int> sortedDayNumbers(const std::vector<FinDate>& dates) {
@@ -175,7 +198,7 @@ void BusinessCalendar::indexWeekdayHolidays() {
     int before = 0;
     for (std::uint64_t word : closedBits_) {
         closedBefore_.push_back(before);
-        before += static_cast<int>(std::bitset<64>(word).count());
+        before += bitCount(word);
     }
 }
 
@@ -197,17 +220,16 @@ long long BusinessCalendar::closedWeekdaysBefore(long long jdn) const {
         return static_cast<long long>(weekdayHolidays_.size());
     const std::size_t word = static_cast<std::size_t>(offset / 64);
     const std::uint64_t earlier = (std::uint64_t{1} << (offset % 64)) - 1;
-    return closedBefore_[word] +
-           static_cast<long long>(std::bitset<64>(closedBits_[word] & earlier).count());
+    return closedBefore_[word] + static_cast<long long>(bitCount(closedBits_[word] & earlier));
 }
 
 // A day that no int day number holds is past every calendar's years.
 [[noreturn]] void BusinessCalendar::throwOutside(long long jdn) const {
     if (firstYear_ == INT_MIN || jdn < INT_MIN || jdn > INT_MAX)
         throw std::range_error("FinDate: day count out of range");
-    throw std::range_error("BusinessCalendar: " + isoDate(jdn) + " is outside the years " +
-                           to_string(firstYear_) + " to " + to_string(lastYear_) +
-                           " that the calendar is defined for");
+    throw std::range_error("BusinessCalendar: " + detail::isoDate(static_cast<int>(jdn)) +
+                           " is outside the years " + to_string(firstYear_) + " to " +
+                           to_string(lastYear_) + " that the calendar is defined for");
 }
 
 int BusinessCalendar::checkedJDN(const FinDate& date) const {
@@ -263,34 +285,32 @@ FinDate BusinessCalendar::preceding(const FinDate& date) const {
     return dateAt(lastBusinessDayUpTo(checkedJDN(date)));
 }
 
+// A business day stays, which needs no month: most days are business days, and the month of a
+// day number costs more than the roll.
 FinDate BusinessCalendar::modifiedFollowing(const FinDate& date) const {
     FinDate rolled = following(date);
-    return sameMonth(rolled, date) ? rolled : preceding(date);
+    return rolled == date || sameMonth(rolled, date) ? rolled : preceding(date);
 }
 
 FinDate BusinessCalendar::modifiedPreceding(const FinDate& date) const {
     FinDate rolled = preceding(date);
-    return sameMonth(rolled, date) ? rolled : following(date);
+    return rolled == date || sameMonth(rolled, date) ? rolled : following(date);
 }
 
 // Any seven consecutive days hold the same number of weekdays, so whole weeks are skipped at
-// once and at most a week is walked.
+// once and the rest of a week is read off the weekend's bits.
 long long BusinessCalendar::weekdaysAfter(long long jdn, long long n) const {
-    long long weeks = (n - 1) / businessWeekdaysPerWeek_;
-    long long left = n - weeks * businessWeekdaysPerWeek_;
+    const long long weeks = n > businessWeekdaysPerWeek_ ? (n - 1) / businessWeekdaysPerWeek_ : 0;
     jdn += 7 * weeks;
-    while (left > 0)
-        if (!isWeekend(++jdn)) --left;
-    return jdn;
+    return jdn + daysToNthBusinessWeekdayAfter(fortnightOf(weekend_), weekdayOf(jdn),
+                                               n - weeks * businessWeekdaysPerWeek_);
 }
 
 long long BusinessCalendar::weekdaysBefore(long long jdn, long long n) const {
-    long long weeks = (n - 1) / businessWeekdaysPerWeek_;
-    long long left = n - weeks * businessWeekdaysPerWeek_;
+    const long long weeks = n > businessWeekdaysPerWeek_ ? (n - 1) / businessWeekdaysPerWeek_ : 0;
     jdn -= 7 * weeks;
-    while (left > 0)
-        if (!isWeekend(--jdn)) --left;
-    return jdn;
+    return jdn - daysToNthBusinessWeekdayBefore(fortnightOf(weekend_), weekdayOf(jdn),
+                                                n - weeks * businessWeekdaysPerWeek_);
 }
 
 // Each pass lands on the day `left` weekdays further on and owes one more day for every holiday
@@ -319,8 +339,7 @@ FinDate BusinessCalendar::addBusDays(const FinDate& date, int n) const {
 // Weekdays outside the weekend in [from, to): whole weeks by multiplication, the rest of a week
 // by the bits of the business weekdays it covers.
 long long BusinessCalendar::weekdaysBetween(long long from, long long to) const {
-    const unsigned business = ~weekend_ & allWeekdays;
-    const unsigned fortnight = business | (business << 7);
+    const unsigned fortnight = fortnightOf(weekend_);
     const long long days = to - from;
     const unsigned rest = static_cast<unsigned>(days % 7);
     const unsigned covered = (fortnight >> weekdayOf(from)) & ((1u << rest) - 1);

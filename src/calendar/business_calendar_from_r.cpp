@@ -3,10 +3,11 @@
 #include <tandrel/business_calendar.h>
 #include <tandrel/interface.h>
 
-#include <climits>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
+
+#include "r_days.h"
 
 namespace tandrel {
 
@@ -47,10 +48,10 @@ bool isDateVector(SEXP x) {
 // R shows a fractional day count as the day it falls in, so it is rounded down.
 FinDate dayOf(double rdays, const char* argument, R_xlen_t i) {
     if (std::isnan(rdays)) refuseElement(argument, i, " is NA");
-    double day = std::floor(rdays);
-    if (!(day >= INT_MIN && day <= INT_MAX - FinDate::R_Offset))
-        refuseElement(argument, i, " is outside the range of day numbers");
-    return FinDate(static_cast<int>(day));
+    int jdn;
+    if (!detail::julianDayOfRDays(rdays, jdn))
+        refuseElement(argument, i, (std::string(" ") + detail::outsideSupportedDates).c_str());
+    return FinDate(jdn - FinDate::R_Offset);
 }
 
 std::vector<FinDate> datesFrom(SEXP x, const char* argument) {

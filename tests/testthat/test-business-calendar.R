@@ -275,6 +275,7 @@ test_that("holidays can be added to and removed from built-in calendars, and cal
 test_that("calendars from bad R values are refused with a message naming the value", {
   bytes <- "caf\xe9"
   Encoding(bytes) <- "bytes"
+  outside_supported <- "is outside the supported range of dates, -4713-11-24 to 5874898-06-03"
   cases <- list(
     list(calendar_spec("Nowhere"), paste0(
       "BusinessCalendar: unknown calendar \"Nowhere\"; the built-in calendars are WeekendsOnly, ",
@@ -295,9 +296,12 @@ test_that("calendars from bad R values are refused with a message naming the val
          "BusinessCalendar: remove element 2 is NA"),
     list(calendar_spec(holidays = .Date(c(0, NaN))), "BusinessCalendar: holidays element 2 is NA"),
     list(calendar_spec(holidays = .Date(Inf)),
-         "BusinessCalendar: holidays element 1 is outside the range of day numbers"),
+         paste("BusinessCalendar: holidays element 1", outside_supported)),
     list(calendar_spec(remove = .Date(1e10)),
-         "BusinessCalendar: remove element 1 is outside the range of day numbers"),
+         paste("BusinessCalendar: remove element 1", outside_supported)),
+    # The day before the first supported one, which no FinDate holds.
+    list(calendar_spec(holidays = .Date(c(0, -2440589))),
+         paste("BusinessCalendar: holidays element 2", outside_supported)),
     list(calendar_spec(weekend = c("Sat", "Sunday")),
          "BusinessCalendar: weekend element 2 is not a weekday (\"Sun\" to \"Sat\" or 0 to 6)"),
     list(calendar_spec(weekend = c(6L, NA)),

@@ -68,7 +68,12 @@ test_that("conversions give the same answers when R collects at every allocation
     list("print_ZooSeries", native$print_ZooSeries, zoo::zooreg(c(1, 2, 4), start = 2000, frequency = 4)),
     list("roundtrip_ZooSeries", native$roundtrip_ZooSeries, zoo::zoo(matrix(1:4, 2), c(2.5, 1))),
     list("roundtrip_ZooSeries", native$roundtrip_ZooSeries, zoo::zoo(1:2, instants)),
-    list("roundtrip_ZooSeries", native$roundtrip_ZooSeries, 1:2)
+    list("roundtrip_ZooSeries", native$roundtrip_ZooSeries, 1:2),
+    list("businessCalendar", function(x) businessCalendar("TARGET", x, c(5, 6), x[1]), days),
+    list("businessCalendar", function(x) businessCalendar("TARGET", x), c("2024-12-24", NA)),
+    list("holidays", function(x) holidays(x, "2024-01-01", "2024-12-31", TRUE), "UnitedStates"),
+    list("addBusDays", function(x) addBusDays(x, 1:2, businessCalendar(holidays = x)), days),
+    list("isBusDay", function(x) isBusDay(x, "Nowhere"), days)
   )
   for (case in cases) {
     expect_identical(outcome(case[[2]], case[[3]], torture = TRUE), outcome(case[[2]], case[[3]]),

@@ -12,9 +12,6 @@ namespace rapi {
 
 namespace {
 
-const char* const outsideSupportedDates =
-    "is outside the supported range of dates, -4713-11-24 to 5874898-06-03";
-
 // Text for a message; text beyond ASCII is not shown, since its encoding is not known here.
 std::string quoted(SEXP text) {
     const std::string chars(CHAR(text));
@@ -90,7 +87,9 @@ DateArgument::DateArgument(SEXP x, ArgumentName name)
         name.fail("must be a Date, POSIXct or \"YYYY-MM-DD\" character vector");
 }
 
-void DateArgument::failOutside(R_xlen_t j) const { name_.failAt(j, outsideSupportedDates); }
+void DateArgument::failOutside(R_xlen_t j) const {
+    name_.failAt(j, tandrel::detail::outsideSupportedDates);
+}
 
 int DateArgument::julianDayOfText(R_xlen_t j) const {
     const int jdn = detail::julianDayOfIsoText(CHAR(texts_[j]));
@@ -99,7 +98,7 @@ int DateArgument::julianDayOfText(R_xlen_t j) const {
 }
 
 void InstantArgument::failOutside(R_xlen_t j) const {
-    seconds_.name().failAt(j, outsideSupportedDates);
+    seconds_.name().failAt(j, tandrel::detail::outsideSupportedDates);
 }
 
 // ---- Numbers, flags and codes --------------------------------------------------------------

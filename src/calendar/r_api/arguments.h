@@ -11,6 +11,8 @@
 #include <cmath>
 #include <string>
 
+#include "../r_days.h"
+
 namespace tandrel {
 namespace rapi {
 
@@ -32,18 +34,7 @@ struct NameTable {
 
 namespace detail {
 
-// The Julian day number of the day an R day count falls in; false, leaving jdn alone, when that
-// day is not supported (NaN and infinite counts included). The day is supported exactly when
-// the count lies in [first, last + 1), which also keeps the cast below defined.
-inline bool julianDayOfRDays(double rdays, int& jdn) {
-    constexpr double first = static_cast<double>(FinDate::MinJDN) - FinDate::R_Offset;
-    constexpr double last = static_cast<double>(FinDate::MaxJDN) - FinDate::R_Offset;
-    if (!(rdays >= first && rdays < last + 1.0)) return false;
-    int day = static_cast<int>(rdays);
-    if (day > rdays) --day;  // rounds down, without a call into the maths library
-    jdn = day + FinDate::R_Offset;
-    return true;
-}
+using tandrel::detail::julianDayOfRDays;
 
 // The Julian day number of exact "YYYY-MM-DD" text naming a real day; -1 for any other text.
 int julianDayOfIsoText(const char* text);
@@ -66,6 +57,7 @@ class DateArgument {
     DateArgument(SEXP x, ArgumentName name);
     R_xlen_t size() const { return size_; }
     SEXP object() const { return x_; }
+    const ArgumentName& name() const { return name_; }
     static Day value(int jdn) { return Day{jdn}; }
     bool read(R_xlen_t j, int& jdn) const {
         if (days_) {

@@ -90,22 +90,6 @@ SEXP dayCountConventions_() {
     });
 }
 
-SEXP isBusDay_(SEXP dates) {
-    return guardRCall([&] {
-        DateArgument from(dates, {"isBusDay", "dates"});
-        return mapElements<TruthResult>(
-            "isBusDay", [](FinDate d) { return d.isBusDay(); }, from);
-    });
-}
-
-SEXP nextBusDay_(SEXP dates) { return eachDate<&FinDate::nextBusDay>(dates, "nextBusDay"); }
-SEXP prevBusDay_(SEXP dates) { return eachDate<&FinDate::prevBusDay>(dates, "prevBusDay"); }
-SEXP modNextBusDay_(SEXP dates) {
-    return eachDate<&FinDate::modNextBusDay>(dates, "modNextBusDay");
-}
-SEXP modPrevBusDay_(SEXP dates) {
-    return eachDate<&FinDate::modPrevBusDay>(dates, "modPrevBusDay");
-}
 SEXP immDate_(SEXP dates) { return eachDate<&FinDate::immDate>(dates, "immDate"); }
 SEXP spxDate_(SEXP dates) { return eachDate<&FinDate::spxDate>(dates, "spxDate"); }
 

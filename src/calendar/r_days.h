@@ -1,0 +1,30 @@
+// Days as R stores them, read the one way every R-facing reader of the calendar reads them.
+#ifndef TANDREL_CALENDAR_R_DAYS_H
+#define TANDREL_CALENDAR_R_DAYS_H
+
+#include <tandrel/calendar.h>
+
+namespace tandrel {
+namespace detail {
+
+// How readers describe a day count that names no supported day.
+inline constexpr const char* outsideSupportedDates =
+    "is outside the supported range of dates, -4713-11-24 to 5874898-06-03";
+
+// The Julian day number of the day an R day count falls in; false, leaving jdn alone, when that
+// day is not supported (NaN and infinite counts included). The day is supported exactly when
+// the count lies in [first, last + 1), which also keeps the cast below defined.
+inline bool julianDayOfRDays(double rdays, int& jdn) {
+    constexpr double first = static_cast<double>(FinDate::MinJDN) - FinDate::R_Offset;
+    constexpr double last = static_cast<double>(FinDate::MaxJDN) - FinDate::R_Offset;
+    if (!(rdays >= first && rdays < last + 1.0)) return false;
+    int day = static_cast<int>(rdays);
+    if (day > rdays) --day;  // rounds down, without a call into the maths library
+    jdn = day + FinDate::R_Offset;
+    return true;
+}
+
+}  // namespace detail
+}  // namespace tandrel
+
+#endif  // TANDREL_CALENDAR_R_DAYS_H
