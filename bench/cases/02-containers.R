@@ -56,7 +56,7 @@ bench_case(
   name = "DataFrame, 10 double columns",
   per = "row",
   sizes = c(1e4, 1e5, 1e6),
-  target = ratio_at_most(3, "3x memcpy"),
+  target = ratio_at_most(2, "2x memcpy"),
   fixture = "frames", feature = frames_feature,
   data = function(n) {
     list(frame = as.data.frame(stats::setNames(replicate(10, stats::rnorm(n), simplify = FALSE),
