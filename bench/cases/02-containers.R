@@ -7,7 +7,7 @@ bench_case(
   name = "Factor from strings",
   per = "string",
   sizes = c(1e4, 1e5, 1e6),
-  target = ratio_at_most(1, "no slower"),
+  target = ratio_at_most(0.2, "a fifth of factor()"),
   fixture = "frames", feature = frames_feature,
   data = function(n) {
     labels <- sprintf("level-%07d", sample.int(1e7, n / 10))

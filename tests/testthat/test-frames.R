@@ -43,6 +43,29 @@ test_that("the level lookup agrees with R on many labels", {
                    r_factor(match(values, byte_order), byte_order))
 })
 
+test_that("a factor from strings keeps missing, repeated, distinct and non-ASCII labels apart", {
+  long <- paste0("shared-prefix-", c("aaaaaaaaaa1", "aaaaaaaaaa0", "b", "aaaaaaaaaa", "aaaaaaaaaa1"))
+  distinct <- sprintf("label%05d", sample.int(99999, 5000))
+  non_ascii <- c("\u00e9t\u00e9", "ete", "z", "\u00e9t\u00e9", "\u00e9")
+  cases <- list(
+    missing = c("b", NA, "b", "NA"),
+    one_level = rep("x", 5),
+    all_distinct = distinct,
+    shared_prefix = long,
+    non_ascii = non_ascii
+  )
+  for (name in names(cases)) {
+    values <- cases[[name]]
+    # Rcpp reads a missing string as the two letters NA.
+    labels <- ifelse(is.na(values), "NA", values)
+    byte_order <- sort(unique(enc2utf8(labels)), method = "radix")
+    expect_identical(native$factorFromStrings(values),
+                     r_factor(match(labels, byte_order), byte_order), info = name)
+  }
+  expect_identical(levels(native$factorFromStrings(non_ascii)),
+                   c("ete", "z", "\u00e9", "\u00e9t\u00e9"))
+})
+
 test_that("a factor prints its levels from 1 and its observations from 0", {
   expect_identical(printed(native$printFactorFromStrings(c("b", "a", "b"))), text_lines(
     "Factor levels:", "  a(1)", "  b(2)",
