@@ -3,6 +3,11 @@
 
 frames_feature <- list(header = "frames.h", pattern = "class DataFrame")
 
+# R's result and the native copies held together: twice the object, and half as much again.
+memory_of <- function(object) {
+  list(target = memory_at_most(2.5, "2.5x the object's size"), object = object)
+}
+
 bench_case(
   name = "Factor from strings",
   per = "string",
@@ -49,7 +54,8 @@ bench_case(
   data = function(n) list(frame = one_column_of_each_kind(n)),
   tandrel = function(d, native) native$frame_round_trip(d$frame),
   anchor = function(d, native) unserialize(serialize(d$frame, NULL)),
-  check = same_columns
+  check = same_columns,
+  memory = memory_of(function(d) d$frame)
 )
 
 bench_case(
@@ -64,7 +70,8 @@ bench_case(
   },
   tandrel = function(d, native) native$frame_round_trip(d$frame),
   anchor = function(d, native) native$memcpy_round_trip(d$frame),
-  check = same_columns
+  check = same_columns,
+  memory = memory_of(function(d) d$frame)
 )
 
 bench_case(
@@ -85,5 +92,6 @@ bench_case(
   check = function(a, b) {
     identical(as.numeric(a), as.numeric(b)) &&
       identical(as.numeric(attr(a, "index")), as.numeric(attr(b, "index")))
-  }
+  },
+  memory = memory_of(function(d) d$unordered)
 )
