@@ -21,15 +21,19 @@ memory_at_most <- function(limit, label) {
 # anchor_result)` returns TRUE when both computed the same thing; it runs once per size, outside
 # the timing. `feature` names the installed header and a pattern that shows the feature is
 # built; absent, the case reports "not built". `per` names the item that `size` counts.
+# `work(result)`, when given, counts the units of work a result took (`per` names them): each
+# side's time is divided by its own count before the two are compared.
 # `memory`, a list of a `target` (memory_at_most) and `object(d)` (what the call converts), adds
 # a row of tandrel's peak memory per size, measured after every timing (see peak_memory).
 bench_case <- function(name, sizes, target, data, tandrel, anchor, check = NULL,
                        anchor_package = NULL, fixture = NULL, feature = NULL,
-                       min_time = 0.6, per = "element", quiet = FALSE, memory = NULL) {
+                       min_time = 0.6, per = "element", quiet = FALSE, work = NULL,
+                       memory = NULL) {
   cases$list[[length(cases$list) + 1]] <- list(
     name = name, sizes = sizes, target = target, data = data, tandrel = tandrel,
     anchor = anchor, check = check, anchor_package = anchor_package, fixture = fixture,
-    feature = feature, min_time = min_time, per = per, quiet = quiet, memory = memory
+    feature = feature, min_time = min_time, per = per, quiet = quiet, work = work,
+    memory = memory
   )
   invisible(NULL)
 }
@@ -77,16 +81,17 @@ paired_medians <- function(run_tandrel, run_anchor, min_time, rounds = 4) {
   vapply(times, function(t) if (length(t)) stats::median(t) else NA_real_, numeric(1))
 }
 
-result_row <- function(case, size, tandrel, anchor, met, unit = "seconds", target = case$target,
-                       name = case$name) {
+result_row <- function(case, size, tandrel, anchor, met, items = size, ratio = tandrel / anchor,
+                       unit = "seconds", target = case$target, name = case$name) {
   data.frame(case = name, size = size, tandrel = tandrel, anchor = anchor,
-             ratio = tandrel / anchor, target = target$label, met = met,
-             per_item = tandrel / size, per = case$per, unit = unit, stringsAsFactors = FALSE)
+             ratio = ratio, target = target$label, met = met,
+             per_item = tandrel / items, per = case$per, unit = unit, stringsAsFactors = FALSE)
 }
 
 run_case <- function(case, sizes) {
-  row <- function(size, tandrel = NA_real_, anchor = NA_real_, met) {
-    result_row(case, size, tandrel, anchor, met)
+  row <- function(size, tandrel = NA_real_, anchor = NA_real_, met, items = size,
+                  ratio = tandrel / anchor) {
+    result_row(case, size, tandrel, anchor, met, items, ratio)
   }
   if (!feature_built(case$feature)) {
     return(do.call(rbind, lapply(sizes, row, met = "not built")))
@@ -102,20 +107,25 @@ run_case <- function(case, sizes) {
       on.exit(sink())
     }
     agrees <- TRUE
+    work <- c(tandrel = 1, anchor = 1)
     if (has_anchor && !is.null(case$check)) {
-      agrees <- isTRUE(case$check(run_tandrel(), run_anchor()))
+      results <- list(tandrel = run_tandrel(), anchor = run_anchor())
+      agrees <- isTRUE(case$check(results$tandrel, results$anchor))
+      if (!is.null(case$work)) work <- vapply(results, case$work, numeric(1))
     }
     medians <- paired_medians(run_tandrel, run_anchor, case$min_time)
+    ratio <- (medians[["tandrel"]] / work[["tandrel"]]) / (medians[["anchor"]] / work[["anchor"]])
     met <- if (!has_anchor) {
       paste("anchor missing:", case$anchor_package)
     } else if (!agrees) {
       "RESULTS DIFFER"
-    } else if (medians[["tandrel"]] / medians[["anchor"]] <= case$target$limit) {
+    } else if (ratio <= case$target$limit) {
       "yes"
     } else {
       "NO"
     }
-    row(size, medians[["tandrel"]], medians[["anchor"]], met)
+    items <- if (is.null(case$work)) size else work[["tandrel"]]
+    row(size, medians[["tandrel"]], medians[["anchor"]], met, items, ratio)
   })
   do.call(rbind, rows)
 }

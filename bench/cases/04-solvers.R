@@ -33,6 +33,29 @@ bench_case(
   check = function(a, b) abs(a - b) <= 1e-6 * max(1, abs(b))
 )
 
+# The engine alone against R's own C engine, both on the same native objective and in the
+# same loop around it, from a start that both take to the minimum in the same evaluations.
+for (m in c(5L, 17L)) local({
+  m <- m
+  bench_case(
+    name = sprintf("setulb vs R's lbfgsb(), chained Rosenbrock, m = %d", m),
+    sizes = c(100, 1000, 10000),
+    target = ratio_at_most(0.7, "per evaluation"),
+    fixture = "minimizer",
+    feature = list(header = "numerics.h", pattern = "void setulb"),
+    per = "evaluation",
+    data = function(n) list(start = rep(0.5, n), lower = -5, upper = 5, m = m, maxit = 10000L),
+    tandrel = function(d, native) {
+      native$engine_rosenbrock(d$start, d$lower, d$upper, d$m, d$maxit, TRUE)
+    },
+    anchor = function(d, native) {
+      native$engine_rosenbrock(d$start, d$lower, d$upper, d$m, d$maxit, FALSE)
+    },
+    check = function(a, b) a$value < 1e-6 && abs(a$value - b$value) <= 1e-7,
+    work = function(result) result$evaluations
+  )
+})
+
 bench_case(
   name = "RootFinder1D::zeroin, exp(x) = level",
   sizes = c(1e2, 1e3, 1e4),

@@ -414,3 +414,19 @@ test_that("the engine reports bad input in its task", {
   bad_gradient <- native$runEngine(square$fn, no_gradient, 1, 0, 1, 2L, 5L, 1e7)
   expect_identical(bad_gradient$task, "ERROR: GRADIENT IS NOT FINITE")
 })
+
+test_that("a run reads nothing of its work areas that it has not written", {
+  # Bounds that become active and free again, and many more iterations than stored pairs.
+  n <- 40
+  fills <- list(list(0, 0L), list(NaN, -1L), list(-1e300, .Machine$integer.max))
+  runs <- lapply(fills, function(fill) {
+    native$runEngine(
+      rosenbrock$fn, rosenbrock$gr, rep(0.5, n), rep(-2, n), rep(c(2, 0.8), n / 2),
+      rep(2L, n), 3L, 1e7, fill[[1]], fill[[2]]
+    )
+  })
+  expect_match(runs[[1]]$task, "^CONVERGENCE")
+  expect_gt(runs[[1]]$evaluations, 30)
+  expect_identical(runs[[2]], runs[[1]])
+  expect_identical(runs[[3]], runs[[1]])
+})

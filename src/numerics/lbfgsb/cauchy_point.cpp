@@ -3,83 +3,102 @@
 // their bounds.
 #include <algorithm>
 #include <cfloat>
-#include <functional>
 #include <limits>
-#include <utility>
 
 #include "engine.h"
+#include "vector_kernels.h"
 
 namespace tandrel {
 namespace detail {
 namespace lbfgsb {
 
-int cauchyPoint(const Box& box, const double* x, const double* g, const LimitedMemory& memory,
-                double* xcp, std::vector<double>& c, int* status) {
+DescentPath descentPath(const Box& box, const double* x, const double* g, const WorkArea& work) {
+    const double infinity = std::numeric_limits<double>::infinity();
+    double* d = work.direction;
+    double* breakpoint = work.xcp;
+    int* status = work.status;
+    DescentPath path{0, 0.0, infinity};
+    for (int i = 0; i < box.n; ++i) {
+        // The bound that -g points to (infinite where there is none) and the step to it:
+        // infinite unless -g points to a finite bound.
+        const double gi = g[i];
+        const bool up = gi < 0.0;
+        const double lowerBound = box.lowerBound(i), upperBound = box.upperBound(i);
+        const double bound = up ? upperBound : lowerBound;
+        const double t = gi != 0.0 ? (x[i] - bound) / gi : infinity;
+        const int at = box.codes[i] == BothBounds && box.lower[i] == box.upper[i] ? Fixed
+                       : t == 0.0                             ? (up ? AtUpper : AtLower)
+                                                              : Free;
+        const bool free = at == Free;
+        status[i] = at;
+        d[i] = free ? -gi : 0.0;
+        breakpoint[i] = free ? t : infinity;
+        path.slope -= d[i] * d[i];
+        path.moving += d[i] != 0.0;
+        path.earliest = std::min(path.earliest, breakpoint[i]);
+    }
+    return path;
+}
+
+CauchyPoint cauchyPoint(const Box& box, const double* x, const double* g,
+                        const LimitedMemory& memory, const WorkArea& work,
+                        const DescentPath& path) {
     const int n = box.n, k = memory.size(), w = 2 * k;
     const double theta = memory.theta();
     const double infinity = std::numeric_limits<double>::infinity();
-
-    std::vector<double> d(n, 0.0);
-    std::vector<std::pair<double, int>> breakpoints;
-    int moving = 0;
-    for (int i = 0; i < n; ++i) {
-        xcp[i] = x[i];
-        if (box.codes[i] == BothBounds && box.lower[i] == box.upper[i]) {
-            status[i] = Fixed;
-            continue;
-        }
-        double t = infinity;
-        if (g[i] < 0.0 && box.hasUpper(i)) t = (x[i] - box.upper[i]) / g[i];
-        if (g[i] > 0.0 && box.hasLower(i)) t = (x[i] - box.lower[i]) / g[i];
-        if (t == 0.0) {
-            status[i] = g[i] < 0.0 ? AtUpper : AtLower;
-            continue;
-        }
-        status[i] = Free;
-        d[i] = -g[i];
-        if (d[i] != 0.0) ++moving;
-        if (t < infinity) breakpoints.emplace_back(t, i);
-    }
-
+    double* d = work.direction;
+    double* xcp = work.xcp;
+    const double* breakpoint = xcp;  // until xcp is written at the end
+    int* heap = work.index;
+    int* status = work.status;
     // p = W'd, c = W'(xcp - x); f1, f2 are the model's slope and curvature along the segment.
-    c.assign(w, 0.0);
-    std::vector<double> p(w, 0.0), wb(w), mv(w);
-    for (int i = 0; i < n; ++i) {
-        if (d[i] == 0.0) continue;
-        memory.rowOfW(i, wb.data());
-        for (int a = 0; a < w; ++a) p[a] += wb[a] * d[i];
+    double* p = work.wd;
+    double* c = work.wz;
+    double* wb = work.scratch1;
+    double* mv = work.scratch2;
+
+    std::fill(c, c + w, 0.0);
+    double f1 = path.slope;
+    if (f1 >= 0.0) {  // projected gradient is zero: x is its own Cauchy point
+        std::copy(x, x + n, xcp);
+        return {0, c};
     }
-    double f1 = 0.0;
-    for (int i = 0; i < n; ++i) f1 -= d[i] * d[i];
-    if (f1 >= 0.0) return 0;  // projected gradient is zero: x is its own Cauchy point
-    memory.applyMiddle(p.data(), mv.data());
-    double f2 = -theta * f1 - dot(w, p.data(), mv.data());
+    memory.applyMiddle(p, mv);
+    double f2 = -theta * f1 - dot(w, p, mv);
     const double f2floor = DBL_EPSILON * f2;
     double dtMin = -f1 / f2;
     double tOld = 0.0;
-    int segments = 1;
+    int segments = 1, moving = path.moving;
 
-    const auto later = std::greater<std::pair<double, int>>();
-    std::make_heap(breakpoints.begin(), breakpoints.end(), later);
-    while (!breakpoints.empty()) {
-        const double t = breakpoints.front().first;
-        const int b = breakpoints.front().second;
+    // Earliest breakpoint first; ties go to the lower index. Most often the model's minimizer
+    // lies before the first breakpoint, and the heap is not needed.
+    const auto later = [breakpoint](int a, int b) {
+        return breakpoint[a] > breakpoint[b] || (breakpoint[a] == breakpoint[b] && a > b);
+    };
+    int breakpoints = 0;
+    if (!(dtMin < path.earliest)) {
+        for (int i = 0; i < n; ++i)
+            if (breakpoint[i] < infinity) heap[breakpoints++] = i;
+    }
+    const int listed = breakpoints;
+    std::make_heap(heap, heap + breakpoints, later);
+    while (breakpoints > 0) {
+        const int b = heap[0];
+        const double t = breakpoint[b];
         const double dt = t - tOld;
         if (dtMin < dt) break;
-        std::pop_heap(breakpoints.begin(), breakpoints.end(), later);
-        breakpoints.pop_back();
+        std::pop_heap(heap, heap + breakpoints, later);
+        --breakpoints;
 
         // Fix variable b at its bound and move on to the next segment.
         const double gb = g[b];
-        xcp[b] = d[b] > 0.0 ? box.upper[b] : box.lower[b];
         status[b] = d[b] > 0.0 ? AtUpper : AtLower;
-        const double zb = xcp[b] - x[b];
+        const double zb = (d[b] > 0.0 ? box.upper[b] : box.lower[b]) - x[b];
         for (int a = 0; a < w; ++a) c[a] += dt * p[a];
-        memory.rowOfW(b, wb.data());
-        memory.applyMiddle(wb.data(), mv.data());
-        f1 += dt * f2 + gb * gb + theta * gb * zb - gb * dot(w, mv.data(), c.data());
-        f2 -= theta * gb * gb + 2.0 * gb * dot(w, mv.data(), p.data()) +
-              gb * gb * dot(w, mv.data(), wb.data());
+        memory.rowOfW(b, wb);
+        memory.applyMiddle(wb, mv);
+        f1 += dt * f2 + gb * gb + theta * gb * zb - gb * dot(w, mv, c);
+        f2 -= theta * gb * gb + 2.0 * gb * dot(w, mv, p) + gb * gb * dot(w, mv, wb);
         f2 = std::max(f2, f2floor);
         for (int a = 0; a < w; ++a) p[a] += gb * wb[a];
         d[b] = 0.0;
@@ -94,10 +113,13 @@ int cauchyPoint(const Box& box, const double* x, const double* g, const LimitedM
 
     dtMin = std::max(dtMin, 0.0);
     tOld += dtMin;
-    for (int i = 0; i < n; ++i)
-        if (d[i] != 0.0) xcp[i] = box.project(i, x[i] + tOld * d[i]);
+    for (int i = 0; i < n; ++i) xcp[i] = d[i] != 0.0 ? box.project(i, x[i] + tOld * d[i]) : x[i];
+    for (int h = breakpoints; h < listed; ++h) {  // the variables fixed at a bound on the way
+        const int b = heap[h];
+        xcp[b] = status[b] == AtUpper ? box.upper[b] : box.lower[b];
+    }
     for (int a = 0; a < w; ++a) c[a] += dtMin * p[a];
-    return segments;
+    return {segments, c};
 }
 
 }  // namespace lbfgsb

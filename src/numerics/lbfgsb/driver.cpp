@@ -22,12 +22,12 @@ using namespace detail::lbfgsb;
 enum Phase { AwaitFirstEvaluation = 1, AwaitLineSearchEvaluation = 2, AwaitNewX = 3, Finished = 4 };
 
 constexpr int maxLineSearchEvaluations = 20;
-constexpr double unboundedStep = 1e10;
 
 struct State {
-    int phase, iter, evaluations, memoryCount, lineSearchEvaluations, skipped;
-    int segments, freeCount, entering, leaving;  // of the latest Cauchy point, for the trace
+    int phase, iter, evaluations, memoryCount, memoryHead, lineSearchEvaluations, skipped;
+    int segments, freeCount, entering, leaving;  // of the latest Cauchy point
     double theta, fold, pgNorm;
+    double sy, yy;  // s'y and y'y of the step to the latest trial point
     bool constrained, boxed;
     LineSearch ls;
 };
@@ -35,9 +35,10 @@ struct State {
 // Every field of State once, in a fixed order, for loading and storing.
 template <typename Visitor>
 void visitState(State& s, Visitor&& v) {
-    v(s.phase), v(s.iter), v(s.evaluations), v(s.memoryCount), v(s.lineSearchEvaluations);
-    v(s.skipped), v(s.ls.stage), v(s.segments), v(s.freeCount), v(s.entering), v(s.leaving);
-    v(s.theta), v(s.fold), v(s.pgNorm);
+    v(s.phase), v(s.iter), v(s.evaluations), v(s.memoryCount), v(s.memoryHead);
+    v(s.lineSearchEvaluations), v(s.skipped), v(s.ls.stage), v(s.segments), v(s.freeCount);
+    v(s.entering), v(s.leaving);
+    v(s.theta), v(s.fold), v(s.pgNorm), v(s.sy), v(s.yy);
     v(s.ls.finit), v(s.ls.ginit), v(s.ls.gtest);
     v(s.ls.best.step), v(s.ls.best.value), v(s.ls.best.slope);
     v(s.ls.other.step), v(s.ls.other.value), v(s.ls.other.slope);
@@ -93,13 +94,9 @@ class Run {
           pgtol_(pgtol),
           task_(task),
           progress_{iprint, n},
-          memory_(n, m, wa, state_.memoryCount, state_.theta),
-          xk_(wa + LimitedMemory::storageSize(n, m)),
-          gk_(xk_ + n),
-          d_(gk_ + n),
-          xbar_(d_ + n),
-          status_(iwa),
-          previousStatus_(iwa + n) {}
+          work_(n, m, wa, iwa),
+          memory_(n, m, work_.pairs, state_.memoryCount, state_.memoryHead, state_.theta),
+          products_(m, work_.freeSetProducts) {}
 
     State& state() { return state_; }
 
@@ -111,7 +108,7 @@ class Run {
         const int n = box_.n;
         for (int i = 0; i < n; ++i) {
             x_[i] = box_.project(i, x_[i]);
-            status_[i] = Free;
+            work_.status[i] = Free;
             if (box_.codes[i] != Unbounded) state_.constrained = true;
         }
         state_.boxed =
@@ -131,7 +128,6 @@ class Run {
                     return stop("CONVERGENCE: NORM OF PROJECTED GRADIENT <= PGTOL");
                 return beginIteration();
             case AwaitLineSearchEvaluation:
-                if (!acceptEvaluation()) return;
                 return continueLineSearch();
             case AwaitNewX:
                 return endIteration();
@@ -162,109 +158,141 @@ class Run {
         return nullptr;
     }
 
-    bool acceptEvaluation() {
+    // Counts the evaluation and ends the run on a value that is not finite or (when
+    // gradientFinite is false) a gradient that is not.
+    bool acceptEvaluation(bool gradientFinite) {
         ++state_.evaluations;
         if (!std::isfinite(f_)) {
             stop("ERROR: FUNCTION VALUE IS NOT FINITE");
             return false;
         }
-        if (!std::all_of(g_, g_ + box_.n, [](double v) { return std::isfinite(v); })) {
+        if (!gradientFinite) {
             stop("ERROR: GRADIENT IS NOT FINITE");
             return false;
         }
         return true;
     }
 
-    // Largest component of P(x - g) - x.
+    bool acceptEvaluation() {
+        return acceptEvaluation(
+            std::all_of(g_, g_ + box_.n, [](double v) { return std::isfinite(v); }));
+    }
+
+    // Component i of P(x - g) - x, in magnitude (x lies in the box).
+    double projectedGradient(int i) const {
+        return std::fabs(std::min(x_[i] - box_.lowerBound(i),
+                                  std::max(x_[i] - box_.upperBound(i), g_[i])));
+    }
+
     double projectedGradientNorm() const {
         double norm = 0.0;
-        for (int i = 0; i < box_.n; ++i) {
-            double gi = g_[i];
-            if (gi < 0.0 && box_.hasUpper(i)) gi = std::max(x_[i] - box_.upper[i], gi);
-            if (gi > 0.0 && box_.hasLower(i)) gi = std::min(x_[i] - box_.lower[i], gi);
-            norm = std::max(norm, std::fabs(gi));
-        }
+        for (int i = 0; i < box_.n; ++i) norm = std::max(norm, projectedGradient(i));
         return norm;
     }
 
-    // Cauchy point, subspace step and the first trial of the line search. A failure with a
-    // non-empty memory restarts from steepest descent; without memory it ends the run.
-    void beginIteration() {
+    // The memory update with the step just taken (when addPair), the Cauchy point, the
+    // subspace step and the first trial of the line search. A failure with a non-empty memory
+    // restarts from steepest descent; without memory it ends the run.
+    void beginIteration(bool addPair = false) {
         const int n = box_.n;
-        std::vector<double> xcp(n), c;
         for (;;) {
-            std::copy(status_, status_ + n, previousStatus_);
-            const int segments = cauchyPoint(box_, x_, g_, memory_, xcp.data(), c, status_);
-            if (!subspaceStep(box_, x_, g_, xcp.data(), c, status_, memory_, xbar_)) {
+            std::copy(work_.status, work_.status + n, work_.previousStatus);
+            const DescentPath path = descentPath(box_, x_, g_, work_);
+            if (addPair) {
+                addPair = false;
+                if (memory_.size() == m_) products_.dropOldest(m_);
+                if (memory_.add(x_, work_.iterate, g_, work_.iterateGradient, state_.sy,
+                                state_.yy, work_.direction, work_.wd))
+                    products_.appendNewest(memory_, {work_.index, n, state_.freeCount});
+                else
+                    memory_.reset();
+            } else {
+                memory_.project(work_.direction, work_.wd);
+            }
+            const CauchyPoint cauchy = cauchyPoint(box_, x_, g_, memory_, work_, path);
+            const FreeSetChange change = partitionVariables(n, work_);
+            if (memory_.size() > 0)
+                products_.follow(memory_, change.partition, work_.previousStatus, work_.status,
+                                 change.entering + change.leaving);
+            Direction direction;
+            if (!subspaceStep(box_, x_, g_, cauchy, change.partition, memory_, products_, work_,
+                              direction)) {
                 memory_.reset();
                 continue;
             }
-            double slope = 0.0;
-            for (int i = 0; i < n; ++i) {
-                d_[i] = xbar_[i] - x_[i];
-                slope += g_[i] * d_[i];
-            }
-            if (!(slope < 0.0)) {
+            if (!(direction.slope < 0.0)) {
                 if (memory_.size() == 0) return stop("ABNORMAL_TERMINATION_IN_LNSRCH");
                 memory_.reset();
                 continue;
             }
-            recordCauchyDetails(segments);
-            std::copy(x_, x_ + n, xk_);
-            std::copy(g_, g_ + n, gk_);
+            state_.segments = cauchy.segments;
+            state_.freeCount = change.partition.freeCount;
+            state_.entering = change.entering;
+            state_.leaving = change.leaving;
             state_.fold = f_;
-            const double stpmax = maximumStep();
+            // The step to xbar (1) is always feasible; the first step of a constrained problem
+            // goes no further, later ones may extrapolate up to the nearest bound along d.
+            const double stpmax = !state_.constrained ? unboundedStep
+                                  : state_.iter == 0  ? 1.0
+                                                      : std::max(direction.feasibleStep, 1.0);
             const double stp = state_.iter == 0 && !state_.boxed
-                                   ? std::min(1.0 / std::sqrt(dot(n, d_, d_)), stpmax)
+                                   ? std::min(1.0 / std::sqrt(direction.squaredNorm), stpmax)
                                    : 1.0;
-            startLineSearch(state_.ls, f_, slope, stp, 0.0, stpmax);
+            startLineSearch(state_.ls, f_, direction.slope, stp, 0.0, stpmax);
             state_.lineSearchEvaluations = 0;
-            return requestTrialPoint();
+            return requestTrialPoint(true);
         }
     }
 
-    void recordCauchyDetails(int segments) {
-        int freeCount = 0, entering = 0, leaving = 0;
-        for (int i = 0; i < box_.n; ++i) {
-            const bool isFree = status_[i] == Free, wasFree = previousStatus_[i] == Free;
-            freeCount += isFree;
-            entering += isFree && !wasFree;
-            leaving += wasFree && !isFree;
-        }
-        state_.segments = segments;
-        state_.freeCount = freeCount;
-        state_.entering = entering;
-        state_.leaving = leaving;
-    }
-
-    // The step to xbar (1) is always feasible; the first step of a constrained problem goes no
-    // further, later ones may extrapolate up to the nearest bound along d.
-    double maximumStep() const {
-        if (!state_.constrained) return unboundedStep;
-        if (state_.iter == 0) return 1.0;
-        double step = unboundedStep;
-        for (int i = 0; i < box_.n; ++i) {
-            if (d_[i] < 0.0 && box_.hasLower(i))
-                step = std::min(step, (box_.lower[i] - x_[i]) / d_[i]);
-            else if (d_[i] > 0.0 && box_.hasUpper(i))
-                step = std::min(step, (box_.upper[i] - x_[i]) / d_[i]);
-        }
-        return std::max(step, 1.0);
-    }
-
-    void requestTrialPoint() {
+    // x = P(x_k + stp d), saving x_k and its gradient first at the start of a search.
+    void requestTrialPoint(bool saveIterate) {
         const double stp = state_.ls.stp;
-        for (int i = 0; i < box_.n; ++i) x_[i] = box_.project(i, xk_[i] + stp * d_[i]);
+        const double* d = work_.direction;
+        double* xk = work_.iterate;
+        if (saveIterate) {
+            std::copy(g_, g_ + box_.n, work_.iterateGradient);
+            for (int i = 0; i < box_.n; ++i) {
+                xk[i] = x_[i];
+                x_[i] = box_.project(i, x_[i] + stp * d[i]);
+            }
+        } else {
+            for (int i = 0; i < box_.n; ++i) x_[i] = box_.project(i, xk[i] + stp * d[i]);
+        }
         state_.phase = AwaitLineSearchEvaluation;
         setTask("FG_LNSRCH");
     }
 
+    // One pass over the trial point for all the line search and the end of the iteration
+    // need of it: is g finite, g'd, the projected gradient and the products of the step.
+    struct Trial {
+        bool gradientFinite;
+        double slope, pgNorm, sy, yy;
+    };
+
+    Trial measureTrial() const {
+        const double* d = work_.direction;
+        const double* xk = work_.iterate;
+        const double* gk = work_.iterateGradient;
+        double nonFinite = 0.0, slope = 0.0, pgNorm = 0.0, sy = 0.0, yy = 0.0;
+        for (int i = 0; i < box_.n; ++i) {
+            nonFinite += g_[i] * 0.0;  // NaN once any g is infinite or NaN
+            slope += g_[i] * d[i];
+            pgNorm = std::max(pgNorm, projectedGradient(i));
+            const double s = x_[i] - xk[i], y = g_[i] - gk[i];
+            sy += s * y;
+            yy += y * y;
+        }
+        return {nonFinite == 0.0, slope, pgNorm, sy, yy};
+    }
+
     void continueLineSearch() {
-        const int n = box_.n;
+        const Trial trial = measureTrial();
+        if (!acceptEvaluation(trial.gradientFinite)) return;
         ++state_.lineSearchEvaluations;
-        const LineSearchStep step = advanceLineSearch(state_.ls, f_, dot(n, g_, d_));
+        const LineSearchStep step = advanceLineSearch(state_.ls, f_, trial.slope);
         if (step == LineSearchStep::Evaluate) {
-            if (state_.lineSearchEvaluations < maxLineSearchEvaluations) return requestTrialPoint();
+            if (state_.lineSearchEvaluations < maxLineSearchEvaluations)
+                return requestTrialPoint(false);
             restoreIterate();
             if (memory_.size() == 0) return stop("ABNORMAL_TERMINATION_IN_LNSRCH");
             memory_.reset();
@@ -275,7 +303,9 @@ class Run {
             return stop("WARNING: ROUNDING ERRORS PREVENT PROGRESS");
         }
         ++state_.iter;
-        state_.pgNorm = projectedGradientNorm();
+        state_.pgNorm = trial.pgNorm;
+        state_.sy = trial.sy;
+        state_.yy = trial.yy;
         progress_.iterate(state_.iter, f_, state_.pgNorm, x_, g_);
         progress_.details(state_.segments, state_.freeCount, state_.entering, state_.leaving,
                           state_.lineSearchEvaluations, state_.ls.stp);
@@ -283,33 +313,24 @@ class Run {
         setTask("NEW_X");
     }
 
-    // Convergence tests, then the memory update with the step just taken.
+    // Convergence tests, then on to the next iteration.
     void endIteration() {
         if (state_.pgNorm <= pgtol_)
             return stop("CONVERGENCE: NORM OF PROJECTED GRADIENT <= PGTOL");
         const double scale = std::max({std::fabs(state_.fold), std::fabs(f_), 1.0});
         if (state_.fold - f_ <= factr_ * DBL_EPSILON * scale)
             return stop("CONVERGENCE: REL_REDUCTION_OF_F <= FACTR*EPSMCH");
-        const int n = box_.n;
-        double* s = d_;  // d and xbar are rebuilt by the next iteration
-        double* y = xbar_;
-        for (int i = 0; i < n; ++i) {
-            s[i] = x_[i] - xk_[i];
-            y[i] = g_[i] - gk_[i];
-        }
-        const double sy = dot(n, s, y), yy = dot(n, y, y);
-        if (sy > DBL_EPSILON * yy) {
-            if (!memory_.add(s, y, sy, yy)) memory_.reset();
-        } else {
+        const bool update = state_.sy > DBL_EPSILON * state_.yy;
+        if (!update) {
             ++state_.skipped;
             progress_.skippedUpdate();
         }
-        beginIteration();
+        beginIteration(update);
     }
 
     void restoreIterate() {
-        std::copy(xk_, xk_ + box_.n, x_);
-        std::copy(gk_, gk_ + box_.n, g_);
+        std::copy(work_.iterate, work_.iterate + box_.n, x_);
+        std::copy(work_.iterateGradient, work_.iterateGradient + box_.n, g_);
         f_ = state_.fold;
     }
 
@@ -330,9 +351,9 @@ class Run {
     char* task_;
     Progress progress_;
     State state_{};
+    WorkArea work_;
     LimitedMemory memory_;
-    double *xk_, *gk_, *d_, *xbar_;
-    int *status_, *previousStatus_;
+    FreeSetProducts products_;
 };
 
 }  // namespace

@@ -1,34 +1,37 @@
-// The limited-memory matrices: correction pairs, S'Y, S'S and the Cholesky factor that applies M.
-#include <cmath>
-#include <cstring>
-
+// The limited-memory matrices: correction pairs, their inner products and the Cholesky factor
+// that applies M.
+#include "dense.h"
 #include "engine.h"
+#include "vector_kernels.h"
 
 namespace tandrel {
 namespace detail {
 namespace lbfgsb {
 
-LimitedMemory::LimitedMemory(int n, int m, double* storage, int& count, double& theta)
+LimitedMemory::LimitedMemory(int n, int m, double* storage, int& count, int& head, double& theta)
     : n_(n),
       m_(m),
       S_(storage),
       Y_(storage + static_cast<std::size_t>(m) * n),
       SY_(storage + 2 * static_cast<std::size_t>(m) * n),
       SS_(SY_ + static_cast<std::size_t>(m) * m),
-      J_(SS_ + static_cast<std::size_t>(m) * m),
+      YY_(SS_ + static_cast<std::size_t>(m) * m),
+      J_(YY_ + static_cast<std::size_t>(m) * m),
       count_(count),
+      head_(head),
       theta_(theta) {}
 
 void LimitedMemory::reset() {
     count_ = 0;
+    head_ = 0;
     theta_ = 1.0;
 }
 
 void LimitedMemory::rowOfW(int i, double* w) const {
     const int k = count_;
     for (int j = 0; j < k; ++j) {
-        w[j] = Y_[i + static_cast<std::size_t>(j) * n_];
-        w[k + j] = theta_ * S_[i + static_cast<std::size_t>(j) * n_];
+        w[j] = y(j)[i];
+        w[k + j] = theta_ * s(j)[i];
     }
 }
 
@@ -40,91 +43,100 @@ void LimitedMemory::applyMiddle(const double* v, double* out) const {
     const double* v2 = v + k;
     double* p1 = out;
     double* p2 = out + k;
-    for (int i = 0; i < k; ++i) {
-        double sum = v2[i];
-        for (int j = 0; j < i; ++j) sum += sy(i, j) * v1[j] / sy(j, j);
-        p2[i] = sum;
-    }
-    for (int i = 0; i < k; ++i) {  // J z = a
-        double sum = p2[i];
-        for (int j = 0; j < i; ++j) sum -= chol(i, j) * p2[j];
-        p2[i] = sum / chol(i, i);
-    }
-    for (int i = k - 1; i >= 0; --i) {  // J' p2 = z
-        double sum = p2[i];
-        for (int j = i + 1; j < k; ++j) sum -= chol(j, i) * p2[j];
-        p2[i] = sum / chol(i, i);
-    }
+    for (int j = 0; j < k; ++j) p1[j] = v1[j] / sy(j, j);  // D^-1 v1, until p1 is known
+    for (int i = 0; i < k; ++i) p2[i] = v2[i];
     for (int j = 0; j < k; ++j) {
-        double sum = -v1[j];
-        for (int i = j + 1; i < k; ++i) sum += sy(i, j) * p2[i];
-        p1[j] = sum / sy(j, j);
+        const double* col = SY_ + at(0, j);
+        for (int i = j + 1; i < k; ++i) p2[i] += col[i] * p1[j];
+    }
+    solveLower(k, J_, m_, p2);
+    solveLowerTransposed(k, J_, m_, p2);
+    for (int j = 0; j < k; ++j) {
+        const double* col = SY_ + at(0, j);
+        p1[j] = (dot(k - j - 1, col + j + 1, p2 + j + 1) - v1[j]) / sy(j, j);
     }
 }
 
-void LimitedMemory::middleInverse(double* out) const {
+void LimitedMemory::project(const double* d, double* p) const {
     const int k = count_;
-    const std::size_t w = 2 * static_cast<std::size_t>(k);
     for (int j = 0; j < k; ++j) {
-        double* left = out + j * w;         // column j
-        double* right = out + (k + j) * w;  // column k + j
-        for (int i = 0; i < k; ++i) {
-            left[i] = i == j ? -sy(i, i) : 0.0;
-            left[k + i] = i > j ? sy(i, j) : 0.0;  // L
-            right[i] = j > i ? sy(j, i) : 0.0;     // L'
-            right[k + i] = theta_ * ss(i, j);
-        }
+        pairDots(n_, Contiguous{}, y(j), s(j), d, p[j], p[k + j]);
+        p[k + j] *= theta_;
     }
 }
 
-bool LimitedMemory::add(const double* s, const double* y, double sy_, double yy) {
+bool LimitedMemory::add(const double* x, const double* x0, const double* g, const double* g0,
+                        double sy_, double yy_, const double* d, double* p) {
     if (count_ == m_) {
-        const std::size_t kept = static_cast<std::size_t>(m_ - 1) * n_;
-        std::memmove(S_, S_ + n_, kept * sizeof(double));
-        std::memmove(Y_, Y_ + n_, kept * sizeof(double));
         for (int j = 0; j + 1 < m_; ++j) {
             for (int i = 0; i + 1 < m_; ++i) {
-                sy(i, j) = sy(i + 1, j + 1);
-                ss(i, j) = ss(i + 1, j + 1);
+                SY_[at(i, j)] = SY_[at(i + 1, j + 1)];
+                SS_[at(i, j)] = SS_[at(i + 1, j + 1)];
+                YY_[at(i, j)] = YY_[at(i + 1, j + 1)];
             }
         }
+        head_ = head_ + 1 == m_ ? 0 : head_ + 1;
         --count_;
     }
-    const int k = count_;
-    double* sNew = S_ + static_cast<std::size_t>(k) * n_;
-    double* yNew = Y_ + static_cast<std::size_t>(k) * n_;
-    std::memcpy(sNew, s, n_ * sizeof(double));
-    std::memcpy(yNew, y, n_ * sizeof(double));
-    for (int j = 0; j < k; ++j) {
-        const double* sj = S_ + static_cast<std::size_t>(j) * n_;
-        const double* yj = Y_ + static_cast<std::size_t>(j) * n_;
-        sy(k, j) = dot(n_, sNew, yj);
-        sy(j, k) = dot(n_, sj, yNew);
-        ss(j, k) = ss(k, j) = dot(n_, sj, sNew);
+    const int k = count_, w = k + 1;
+    double* sNew = S_ + column(k);
+    double* yNew = Y_ + column(k);
+    double ss[lanes] = {}, yd[lanes] = {}, sd[lanes] = {};
+    int i = 0;
+    for (; i + lanes <= n_; i += lanes) {
+        double sl[lanes], yl[lanes];
+        for (int l = 0; l < lanes; ++l) {
+            sl[l] = x[i + l] - x0[i + l];
+            yl[l] = g[i + l] - g0[i + l];
+            ss[l] += sl[l] * sl[l];
+            yd[l] += yl[l] * d[i + l];
+            sd[l] += sl[l] * d[i + l];
+        }
+        for (int l = 0; l < lanes; ++l) {
+            sNew[i + l] = sl[l];
+            yNew[i + l] = yl[l];
+        }
     }
-    sy(k, k) = sy_;
-    ss(k, k) = dot(n_, sNew, sNew);
-    count_ = k + 1;
-    theta_ = yy / sy_;
+    for (; i < n_; ++i) {
+        sNew[i] = x[i] - x0[i];
+        yNew[i] = g[i] - g0[i];
+        ss[0] += sNew[i] * sNew[i];
+        yd[0] += yNew[i] * d[i];
+        sd[0] += sNew[i] * d[i];
+    }
+    for (int j = 0; j < k; ++j) {
+        const ColumnProducts q = columnProducts(n_, y(j), s(j), sNew, yNew, d);
+        SY_[at(k, j)] = q.au;
+        SY_[at(j, k)] = q.bv;
+        SS_[at(j, k)] = SS_[at(k, j)] = q.bu;
+        YY_[at(j, k)] = YY_[at(k, j)] = q.av;
+        p[j] = q.aw;
+        p[w + j] = q.bw;
+    }
+    SY_[at(k, k)] = sy_;
+    SS_[at(k, k)] = ss[0] + ss[1];
+    YY_[at(k, k)] = yy_;
+    p[k] = yd[0] + yd[1];
+    p[w + k] = sd[0] + sd[1];
+    count_ = w;
+    theta_ = yy_ / sy_;
+    for (int j = 0; j < w; ++j) p[w + j] *= theta_;
     return factorMiddle();
 }
 
+// T = theta S'S + L D^-1 L', column by column into J, then factored in place.
 bool LimitedMemory::factorMiddle() {
     const int k = count_;
     for (int j = 0; j < k; ++j) {
-        for (int i = j; i < k; ++i) {
-            double t = theta_ * ss(i, j);
-            for (int l = 0; l < j; ++l) t += sy(i, l) * sy(j, l) / sy(l, l);
-            for (int l = 0; l < j; ++l) t -= chol(i, l) * chol(j, l);
-            if (i == j) {
-                if (!(t > 0.0) || !std::isfinite(t)) return false;
-                chol(j, j) = std::sqrt(t);
-            } else {
-                chol(i, j) = t / chol(j, j);
-            }
+        double* col = J_ + at(0, j);
+        for (int i = j; i < k; ++i) col[i] = theta_ * ss(i, j);
+        for (int l = 0; l < j; ++l) {
+            const double* lower = SY_ + at(0, l);
+            const double weight = lower[j] / lower[l];
+            for (int i = j; i < k; ++i) col[i] += lower[i] * weight;
         }
     }
-    return true;
+    return cholesky(k, J_, m_);
 }
 
 }  // namespace lbfgsb

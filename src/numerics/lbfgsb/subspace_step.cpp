@@ -1,10 +1,14 @@
 // Subspace minimization: the Newton step of the model over the variables free at the Cauchy
-// point, by the direct primal method. With V the free rows of W, the reduced Hessian
-// theta I - V M V' has the inverse I/theta + V K^-1 V' / theta^2, K = M^-1 - V'V / theta.
+// point, by the direct primal method. With V = Z'W the free rows of W, the reduced Hessian
+// theta I - V M V' has the inverse I/theta + V K^-1 V' / theta^2, K = M^-1 - V'V / theta, and
+// the step is -r / theta - V K^-1 V'r / theta^2 for the reduced gradient
+// r = Z'(g + theta (xcp - x) - W M c).
 #include <algorithm>
 #include <cmath>
 
+#include "dense.h"
 #include "engine.h"
+#include "vector_kernels.h"
 
 namespace tandrel {
 namespace detail {
@@ -12,104 +16,152 @@ namespace lbfgsb {
 
 namespace {
 
-// Solves the dense system a x = b in place (b becomes x) by elimination with partial
-// pivoting; a is column-major and destroyed. Returns false when a is singular.
-bool solveDense(int n, std::vector<double>& a, std::vector<double>& b) {
-    const auto at = [n](int i, int j) { return i + static_cast<std::size_t>(j) * n; };
-    for (int col = 0; col < n; ++col) {
-        int pivot = col;
-        for (int r = col + 1; r < n; ++r)
-            if (std::fabs(a[at(r, col)]) > std::fabs(a[at(pivot, col)])) pivot = r;
-        const double head = a[at(pivot, col)];
-        if (!(std::fabs(head) > 0.0) || !std::isfinite(head)) return false;
-        if (pivot != col) {
-            for (int j = col; j < n; ++j) std::swap(a[at(col, j)], a[at(pivot, j)]);
-            std::swap(b[col], b[pivot]);
-        }
-        for (int r = col + 1; r < n; ++r) {
-            const double factor = a[at(r, col)] / head;
-            if (factor == 0.0) continue;
-            for (int j = col + 1; j < n; ++j) a[at(r, j)] -= factor * a[at(col, j)];
-            b[r] -= factor * b[col];
-        }
+// Solves K u = q in place, K = [[-A, B'], [B, C]] with A = D + Y'ZZ'Y / theta and
+// C = theta S'AA'S positive (semi)definite and B = L_a - R_z: with A = L1 L1' and
+// Xt = B L1'^-1, the Schur complement C + Xt Xt' = L2 L2' is positive definite, and
+//   L2 L2' u2 = q2 + Xt L1^-1 q1,   u1 = L1'^-1 (Xt' u2 - L1^-1 q1).
+// Returns false when a factor does not exist.
+bool solveReducedSystem(const LimitedMemory& memory, const FreeSetProducts& products,
+                        double* kmat, double* q) {
+    const int k = memory.size(), ld = 2 * k;
+    const double theta = memory.theta();
+    double* l1 = kmat;
+    double* xt = kmat + entry(k, 0, ld);  // below L1: B, then Xt
+    double* l2 = kmat + entry(k, k, ld);
+    for (int j = 0; j < k; ++j) {
+        for (int i = j; i < k; ++i) l1[entry(i, j, ld)] = products.freeYY(i, j) / theta;
+        l1[entry(j, j, ld)] += memory.sy(j, j);
+        for (int i = 0; i < k; ++i) xt[entry(i, j, ld)] = products.offDiagonal(i, j);
     }
-    for (int r = n - 1; r >= 0; --r) {
-        double sum = b[r];
-        for (int j = r + 1; j < n; ++j) sum -= a[at(r, j)] * b[j];
-        b[r] = sum / a[at(r, r)];
+    if (!cholesky(k, l1, ld)) return false;
+    solveRowsTransposed(k, k, l1, ld, xt, ld);
+    for (int j = 0; j < k; ++j)
+        for (int i = j; i < k; ++i) l2[entry(i, j, ld)] = theta * products.activeSS(i, j);
+    for (int a = 0; a < k; ++a) {
+        const double* xa = xt + entry(0, a, ld);
+        for (int j = 0; j < k; ++j) addScaled(k - j, xa[j], xa + j, l2 + entry(j, j, ld));
     }
+    if (!cholesky(k, l2, ld)) return false;
+
+    double* q1 = q;
+    double* q2 = q + k;
+    solveLower(k, l1, ld, q1);
+    for (int a = 0; a < k; ++a) addScaled(k, q1[a], xt + entry(0, a, ld), q2);
+    solveLower(k, l2, ld, q2);
+    solveLowerTransposed(k, l2, ld, q2);
+    for (int a = 0; a < k; ++a) q1[a] = dot(k, xt + entry(0, a, ld), q2) - q1[a];
+    solveLowerTransposed(k, l1, ld, q1);
     return true;
+}
+
+// The reduced gradient r on the free rows (into r) and V'r (into vr); mc = M c. The rows go
+// in blocks small enough that the second read of a block's columns finds them in cache.
+template <class Index>
+void reducedGradient(int count, Index at, const double* x, const double* g, const double* xcp,
+                     const LimitedMemory& memory, const double* mc, double* r, double* vr) {
+    constexpr int blockRows = 256;
+    const int k = memory.size();
+    const double theta = memory.theta();
+    std::fill(vr, vr + 2 * k, 0.0);
+    for (int start = 0; start < count; start += blockRows) {
+        const int rows = std::min(blockRows, count - start);
+        const Offset<Index> block{at, start};
+        for (int f = 0; f < rows; ++f) {
+            const int i = block[f];
+            r[i] = g[i] + theta * (xcp[i] - x[i]);
+        }
+        for (int j = 0; j < k; ++j)
+            subtractColumns(rows, block, mc[j], memory.y(j), theta * mc[k + j], memory.s(j), r);
+        for (int j = 0; j < k; ++j) {
+            double yr, sr;
+            pairDots(rows, block, memory.y(j), memory.s(j), r, yr, sr);
+            vr[j] += yr;
+            vr[k + j] += theta * sr;
+        }
+    }
+}
+
+// du = -r / theta - (Y v1 + theta S v2) / theta^2 on the free rows, in place of r.
+template <class Index>
+void freeStep(int count, Index at, const LimitedMemory& memory, const double* v, double* r) {
+    const int k = memory.size();
+    const double inverse = 1.0 / memory.theta();
+    for (int f = 0; f < count; ++f) r[at[f]] *= -inverse;
+    for (int j = 0; j < k; ++j)
+        subtractColumns(count, at, v[j] * inverse * inverse, memory.y(j), v[k + j] * inverse,
+                        memory.s(j), r);
+}
+
+// The Newton step du on the free rows, into du.
+template <class Index>
+bool newtonStep(int count, Index at, const double* x, const double* g, const CauchyPoint& cauchy,
+                const LimitedMemory& memory, const FreeSetProducts& products,
+                const WorkArea& work, double* du) {
+    double* mc = work.scratch1;
+    double* v = work.scratch2;
+    memory.applyMiddle(cauchy.c, mc);
+    reducedGradient(count, at, x, g, work.xcp, memory, mc, du, v);
+    if (!solveReducedSystem(memory, products, work.reducedSystem, v)) return false;
+    freeStep(count, at, memory, v, du);
+    return true;
+}
+
+// d = xbar - x with xbar = P(xcp + alpha du) on the free variables and xcp elsewhere (alpha 0:
+// xbar = xcp), with what the line search needs of d.
+Direction writeDirection(const Box& box, const double* x, const double* g, const double* xcp,
+                         const int* status, const double* du, double alpha, double* d) {
+    double slope = 0.0, squaredNorm = 0.0, feasibleStep = unboundedStep;
+    for (int i = 0; i < box.n; ++i) {
+        const double xbar =
+            alpha != 0.0 && status[i] == Free ? box.project(i, xcp[i] + alpha * du[i]) : xcp[i];
+        const double di = xbar - x[i];
+        d[i] = di;
+        slope += g[i] * di;
+        squaredNorm += di * di;
+        // The room to the bound d points to is infinite where there is none. The sign of d
+        // follows the data, so both sides are tested without a branch; the division, rare,
+        // only where the step gets shorter.
+        const double below = box.lowerBound(i) - x[i], above = box.upperBound(i) - x[i];
+        const bool shorterDown = (di < 0.0) & (below > feasibleStep * di);
+        const bool shorterUp = (di > 0.0) & (above < feasibleStep * di);
+        if (shorterDown | shorterUp)
+            feasibleStep = std::min(feasibleStep, (shorterDown ? below : above) / di);
+    }
+    return {slope, squaredNorm, feasibleStep};
 }
 
 }  // namespace
 
-bool subspaceStep(const Box& box, const double* x, const double* g, const double* xcp,
-                  const std::vector<double>& c, const int* status, const LimitedMemory& memory,
-                  double* xbar) {
-    const int n = box.n, k = memory.size(), w = 2 * k;
-    std::copy(xcp, xcp + n, xbar);
-    if (k == 0) return true;  // with B = theta I the Cauchy point already minimizes the model
-    std::vector<int> freeVars;
-    for (int i = 0; i < n; ++i)
-        if (status[i] == Free) freeVars.push_back(i);
-    const int nf = static_cast<int>(freeVars.size());
-    if (nf == 0) return true;
-    const double theta = memory.theta();
-
-    // Reduced gradient of the model at the Cauchy point: g + B (xcp - x) on the free rows.
-    std::vector<double> mc(w), rows(static_cast<std::size_t>(nf) * w), r(nf);
-    memory.applyMiddle(c.data(), mc.data());
-    for (int f = 0; f < nf; ++f) {
-        const int i = freeVars[f];
-        double* row = rows.data() + static_cast<std::size_t>(f) * w;
-        memory.rowOfW(i, row);
-        r[f] = g[i] + theta * (xcp[i] - x[i]) - dot(w, row, mc.data());
+bool subspaceStep(const Box& box, const double* x, const double* g, const CauchyPoint& cauchy,
+                  const Partition& partition, const LimitedMemory& memory,
+                  const FreeSetProducts& products, const WorkArea& work, Direction& direction) {
+    const int k = memory.size(), nf = partition.freeCount;
+    double* du = work.iterateGradient;
+    if (k == 0 || nf == 0) {  // with B = theta I the Cauchy point already minimizes the model
+        direction = writeDirection(box, x, g, work.xcp, work.status, du, 0.0, work.direction);
+        return true;
     }
-
-    std::vector<double> kmat(static_cast<std::size_t>(w) * w), v(w, 0.0);
-    memory.middleInverse(kmat.data());
-    const auto at = [w](int i, int j) { return i + static_cast<std::size_t>(j) * w; };
-    for (int f = 0; f < nf; ++f) {
-        const double* row = rows.data() + static_cast<std::size_t>(f) * w;
-        for (int b = 0; b < w; ++b) {
-            v[b] += row[b] * r[f];
-            const double scaled = row[b] / theta;
-            for (int a = 0; a <= b; ++a) kmat[at(a, b)] -= row[a] * scaled;
-        }
-    }
-    for (int b = 0; b < w; ++b)
-        for (int a = b + 1; a < w; ++a) kmat[at(a, b)] = kmat[at(b, a)];
-    if (!solveDense(w, kmat, v)) return false;
-
-    std::vector<double> step(nf);
-    for (int f = 0; f < nf; ++f) {
-        const double* row = rows.data() + static_cast<std::size_t>(f) * w;
-        step[f] = -r[f] / theta - dot(w, row, v.data()) / (theta * theta);
-    }
+    const bool solved =
+        nf == box.n
+            ? newtonStep(nf, Contiguous{}, x, g, cauchy, memory, products, work, du)
+            : newtonStep(nf, Listed{partition.index}, x, g, cauchy, memory, products, work, du);
+    if (!solved) return false;
 
     // Project the subspace minimizer onto the box; keep it if it gives a descent direction,
     // otherwise fall back to the feasible part of the segment from the Cauchy point.
-    for (int f = 0; f < nf; ++f) {
-        const int i = freeVars[f];
-        xbar[i] = box.project(i, xcp[i] + step[f]);
-    }
-    double slope = 0.0;
-    for (int i = 0; i < n; ++i) slope += g[i] * (xbar[i] - x[i]);
-    if (slope < 0.0) return true;
-
+    direction = writeDirection(box, x, g, work.xcp, work.status, du, 1.0, work.direction);
+    if (direction.slope < 0.0) return true;
     double alpha = 1.0;
     for (int f = 0; f < nf; ++f) {
-        const int i = freeVars[f];
-        if (step[f] < 0.0 && box.hasLower(i))
-            alpha = std::min(alpha, (box.lower[i] - xcp[i]) / step[f]);
-        else if (step[f] > 0.0 && box.hasUpper(i))
-            alpha = std::min(alpha, (box.upper[i] - xcp[i]) / step[f]);
+        const int i = partition.index[f];
+        const double xcpi = work.xcp[i];
+        if (du[i] < 0.0 && box.hasLower(i))
+            alpha = std::min(alpha, (box.lower[i] - xcpi) / du[i]);
+        else if (du[i] > 0.0 && box.hasUpper(i))
+            alpha = std::min(alpha, (box.upper[i] - xcpi) / du[i]);
     }
     alpha = std::max(alpha, 0.0);
-    for (int f = 0; f < nf; ++f) {
-        const int i = freeVars[f];
-        xbar[i] = box.project(i, xcp[i] + alpha * step[f]);
-    }
+    direction = writeDirection(box, x, g, work.xcp, work.status, du, alpha, work.direction);
     return true;
 }
 

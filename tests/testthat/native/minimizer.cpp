@@ -94,17 +94,19 @@ Rcpp::List minimizeFailing() {
 }
 
 // Drives the engine's reverse-communication loop directly, as a client with its own driver
-// would; nbd holds the bound codes (0 free, 1 lower, 2 both, 3 upper).
+// would; nbd holds the bound codes (0 free, 1 lower, 2 both, 3 upper). The work areas start
+// filled with waFill and iwaFill.
 // [[Rcpp::export]]
 Rcpp::List runEngine(Rcpp::Function fn, Rcpp::Function gr, Rcpp::NumericVector par,
                      Rcpp::NumericVector lower, Rcpp::NumericVector upper, Rcpp::IntegerVector nbd,
-                     int m, double factr) {
+                     int m, double factr, double waFill = 0.0, int iwaFill = 0) {
     const int n = par.size();
     if (lower.size() != n || upper.size() != n || nbd.size() != n)
         Rcpp::stop("par, lower, upper and nbd differ in length");
     RObjective objective(fn, gr);
-    std::vector<double> x(par.begin(), par.end()), g(n), wa(tandrel::lbfgsbWorkSize(n, m));
-    std::vector<int> iwa(tandrel::lbfgsbIntWorkSize(n));
+    std::vector<double> x(par.begin(), par.end()), g(n);
+    std::vector<double> wa(tandrel::lbfgsbWorkSize(n, m), waFill);
+    std::vector<int> iwa(tandrel::lbfgsbIntWorkSize(n), iwaFill);
     char task[tandrel::lbfgsbTaskSize] = "START";
     int lsave[4], isave[44];
     double dsave[29], f = 0.0;
