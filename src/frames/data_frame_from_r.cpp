@@ -260,7 +260,7 @@ DataFrame::DataFrame(SEXP x) {
         } else {
             readRowNames(storedNames, rowNames, protect);
         }
-        if (getNumRows() != nrows) {
+        if (getNumRows() != static_cast<std::size_t>(nrows)) {
             throw std::range_error("row.names length differs from the columns in DataFrame constr");
         }
     });

@@ -24,11 +24,11 @@ struct RowNumberText {
 
 }  // namespace
 
-int DataFrame::getNumRows() const {
+std::size_t DataFrame::getNumRows() const {
     if (rowNamesForm == compactNames && rowNamesUse != namesHandedOut) {
-        return std::abs(compactRowCount);
+        return static_cast<std::size_t>(std::abs(compactRowCount));
     }
-    return static_cast<int>(rowNames.size());
+    return rowNames.size();
 }
 
 const std::vector<std::string>& DataFrame::getRowNames() const {

@@ -107,7 +107,7 @@ SEXP characterRowNames(const std::vector<std::string>& names, RegionProtect& pro
 
 DataFrame::operator SEXP() const {
     const R_xlen_t ncols = static_cast<R_xlen_t>(colNames.size());
-    const R_xlen_t nrows = getNumRows();
+    const R_xlen_t nrows = static_cast<R_xlen_t>(getNumRows());
     if (static_cast<R_xlen_t>(columns.size()) < ncols) {
         throw std::range_error("Fewer columns than column names in DataFrame wrap");
     }

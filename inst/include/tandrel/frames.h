@@ -8,6 +8,7 @@
 #include <tandrel/forward.h>
 #include <tandrel/interface.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -146,12 +147,12 @@ class DataFrame {
     std::vector<FrameColumn>& getColumns() { return columns; }
 
   private:
-    // How R stored the row names. Compact ones are the numbers 1 to n, kept as the count R
-    // stores: negative when they are automatic, positive when a caller gave exactly 1 to n.
+    // Row names R stores compactly (the numbers 1 to n) are kept as R's count until they are
+    // asked for; a caller handed them to change may have changed them.
     enum RowNamesForm : std::int32_t { explicitNames = 0, compactNames = 1 };
     enum RowNamesUse : std::int32_t { namesUnread = 0, namesRead = 1, namesHandedOut = 2 };
 
-    int getNumRows() const;
+    std::size_t getNumRows() const;
     // True when the row names go back to R in the compact form they came in.
     bool rowNamesStayCompact() const;
 
@@ -159,6 +160,7 @@ class DataFrame {
     std::vector<std::string> colNames;
     std::vector<FrameColumn> columns;
     RowNamesForm rowNamesForm = explicitNames;
+    // R's count: negative for automatic row names, positive for 1 to n given as such.
     std::int32_t compactRowCount = 0;
     mutable RowNamesUse rowNamesUse = namesUnread;
 };
