@@ -9,6 +9,12 @@ ratio_at_most <- function(limit, label) {
   list(limit = limit, label = sprintf("<= %s (%s)", format(limit), label))
 }
 
+# A peak-memory target: what one call holds at its peak (R's result and the native copies) over
+# the size of the object it converts must not exceed `limit`.
+memory_at_most <- function(limit, label) {
+  list(limit = limit, label = sprintf("<= %s (%s)", format(limit), label))
+}
+
 # Registers one benchmark. `data(size)` builds the inputs once per size; `tandrel(d, native)` and
 # `anchor(d, native)` are what is timed, `native` being the compiled fixture (or NULL when the
 # case needs none); `quiet` discards what they print to the console. `check(tandrel_result,
@@ -18,13 +24,17 @@ ratio_at_most <- function(limit, label) {
 # `per` names the item that `size` counts. `work(result)`, when given, counts the units of work a
 # result took (`per` names them): each side's time is divided by its own count before the two are
 # compared.
+# `memory`, a list of a `target` (memory_at_most) and `object(d)` (what the call converts), adds
+# a row of tandrel's peak memory per size, measured after every timing (see peak_memory).
 bench_case <- function(name, sizes, target, data, tandrel, anchor, check = NULL,
                        anchor_package = NULL, fixture = NULL, feature = NULL,
-                       min_time = 0.6, per = "element", quiet = FALSE, work = NULL) {
+                       min_time = 0.6, per = "element", quiet = FALSE, work = NULL,
+                       memory = NULL) {
   cases$list[[length(cases$list) + 1]] <- list(
     name = name, sizes = sizes, target = target, data = data, tandrel = tandrel,
     anchor = anchor, check = check, anchor_package = anchor_package, fixture = fixture,
-    feature = feature, min_time = min_time, per = per, quiet = quiet, work = work
+    feature = feature, min_time = min_time, per = per, quiet = quiet, work = work,
+    memory = memory
   )
   invisible(NULL)
 }
@@ -76,12 +86,17 @@ paired_medians <- function(run_tandrel, run_anchor, min_time, rounds = 4) {
   vapply(times, function(t) if (length(t)) stats::median(t) else NA_real_, numeric(1))
 }
 
+result_row <- function(case, size, tandrel, anchor, met, items = size, ratio = tandrel / anchor,
+                       unit = "seconds", target = case$target, name = case$name) {
+  data.frame(case = name, size = size, tandrel = tandrel, anchor = anchor,
+             ratio = ratio, target = target$label, met = met,
+             per_item = tandrel / items, per = case$per, unit = unit, stringsAsFactors = FALSE)
+}
+
 run_case <- function(case, sizes) {
   row <- function(size, tandrel = NA_real_, anchor = NA_real_, met, items = size,
                   ratio = tandrel / anchor) {
-    data.frame(case = case$name, size = size, tandrel = tandrel, anchor = anchor,
-               ratio = ratio, target = case$target$label, met = met,
-               per_item = tandrel / items, per = case$per, stringsAsFactors = FALSE)
+    result_row(case, size, tandrel, anchor, met, items, ratio)
   }
   if (!feature_built(case$feature)) {
     return(do.call(rbind, lapply(sizes, row, met = "not built")))
@@ -120,7 +135,71 @@ run_case <- function(case, sizes) {
   do.call(rbind, rows)
 }
 
-format_seconds <- function(x) ifelse(is.na(x), "-", trimws(format(bench::as_bench_time(x))))
+# Peak memory, in bytes, of run(): how far the process's resident set grew above what it held
+# before, read from Linux's high-water mark (reset first). Large allocations must have pages of
+# their own (map_allocations_from in native/memory.cpp), so that what a call frees is given
+# back at once; and freed memory is given back before the call, so that reusing it counts.
+peak_memory <- function(run) {
+  status_kb <- function(field) {
+    line <- grep(paste0("^", field, ":"), readLines("/proc/self/status"), value = TRUE)
+    as.numeric(sub("^[^0-9]*([0-9]+) kB$", "\\1", line))
+  }
+  gc(full = TRUE)
+  native_fixture("memory")$return_free_memory()
+  writeLines("5", "/proc/self/clear_refs")
+  before <- status_kb("VmRSS")
+  result <- run()
+  peak <- status_kb("VmHWM")
+  force(result)
+  1024 * (peak - before)
+}
+
+memory_measurable <- function() {
+  file.exists("/proc/self/clear_refs") && file.exists("/proc/self/status") &&
+    isTRUE(tryCatch(native_fixture("memory")$map_allocations_from(32 * 1024),
+                    error = function(e) FALSE))
+}
+
+# The memory rows of a case: tandrel's peak over the size of the object, the median of three
+# calls.
+run_memory_case <- function(case, sizes, measurable) {
+  name <- paste0(case$name, ": peak memory")
+  row <- function(size, peak = NA_real_, object = NA_real_, met) {
+    result_row(case, size, peak, object, met, unit = "bytes", target = case$memory$target,
+               name = name)
+  }
+  if (!feature_built(case$feature)) {
+    return(do.call(rbind, lapply(sizes, row, met = "not built")))
+  }
+  if (!measurable) {
+    return(do.call(rbind, lapply(sizes, row, met = "not measured on this system")))
+  }
+  native <- if (is.null(case$fixture)) NULL else native_fixture(case$fixture)
+  rows <- lapply(sizes, function(size) {
+    d <- case$data(size)
+    peak <- stats::median(vapply(1:3, function(i) peak_memory(function() case$tandrel(d, native)),
+                                 numeric(1)))
+    object <- as.numeric(utils::object.size(case$memory$object(d)))
+    row(size, peak, object, if (peak / object <= case$memory$target$limit) "yes" else "NO")
+  })
+  do.call(rbind, rows)
+}
+
+format_measure <- function(x, as_measure) {
+  out <- rep("-", length(x))
+  known <- !is.na(x)
+  if (any(known)) out[known] <- trimws(format(as_measure(x[known])))
+  out
+}
+format_seconds <- function(x) format_measure(x, bench::as_bench_time)
+
+# Times, or bytes where the unit says so.
+format_amount <- function(x, unit) {
+  bytes <- unit == "bytes"
+  out <- format_seconds(ifelse(bytes, NA_real_, x))
+  out[bytes] <- format_measure(x[bytes], bench::as_bench_bytes)
+  out
+}
 
 # Powers of two (the transform sizes) read better as such.
 format_size <- function(x) {
@@ -134,13 +213,15 @@ format_table <- function(results) {
   data.frame(
     case = results$case,
     size = format_size(results$size),
-    tandrel = format_seconds(results$tandrel),
-    anchor = format_seconds(results$anchor),
+    tandrel = format_amount(results$tandrel, results$unit),
+    anchor = format_amount(results$anchor, results$unit),
     ratio = ifelse(is.na(results$ratio), "-", sprintf("%.3f", results$ratio)),
     target = results$target,
     `met?` = results$met,
     `tandrel per item` = ifelse(is.na(results$per_item), "-",
-                                sprintf("%.1f ns/%s", 1e9 * results$per_item, results$per)),
+                                ifelse(results$unit == "bytes",
+                                       sprintf("%.1f B/%s", results$per_item, results$per),
+                                       sprintf("%.1f ns/%s", 1e9 * results$per_item, results$per))),
     check.names = FALSE, stringsAsFactors = FALSE
   )
 }

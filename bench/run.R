@@ -32,12 +32,24 @@ selected <- Filter(function(case) {
 if (length(selected) == 0) stop("no benchmark case matches: ", paste(patterns, collapse = ", "))
 
 set.seed(20261222)
-results <- do.call(rbind, lapply(selected, function(case) {
-  sizes <- if (quick) case$sizes[1] else case$sizes
+sizes_of <- function(case) if (quick) case$sizes[1] else case$sizes
+timings <- lapply(selected, function(case) {
   if (quick) case$min_time <- 0.05
   message("running ", case$name)
-  run_case(case, sizes)
-}))
+  run_case(case, sizes_of(case))
+})
+# Memory is measured after every timing: measuring changes how the allocator serves large
+# blocks for the rest of the process. Each case's memory rows follow its time rows.
+with_memory <- which(vapply(selected, function(case) !is.null(case$memory), logical(1)))
+memory <- vector("list", length(selected))
+if (length(with_memory) > 0) {
+  measurable <- memory_measurable()
+  for (k in with_memory) {
+    message("measuring the memory of ", selected[[k]]$name)
+    memory[[k]] <- run_memory_case(selected[[k]], sizes_of(selected[[k]]), measurable)
+  }
+}
+results <- do.call(rbind, unlist(Map(list, timings, memory), recursive = FALSE))
 
 table <- format_table(results)
 machine <- machine_description()

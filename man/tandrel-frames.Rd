@@ -27,8 +27,11 @@
 
   On the way back to R:
   \itemize{
-    \item row names are always character, automatic ones included
-      (\code{"1"}, \code{"2"}, \dots);
+    \item automatic row names (and others R stores compactly, as the
+      numbers 1 to n) go back in R's compact form, unless native code
+      changed them; all other row names come back as character. In C++,
+      \code{getRowNames()} gives automatic row names as \code{"1"},
+      \code{"2"}, \dots, making the strings only when it is first called;
     \item a factor column keeps only the levels that occur, sorted by byte
       value (\code{"B"} before \code{"a"}), and an ordered factor becomes
       an ordinary one; a \code{Factor} built from an R factor directly keeps

@@ -3,11 +3,16 @@
 
 frames_feature <- list(header = "frames.h", pattern = "class DataFrame")
 
+# R's result and the native copies held together: twice the object, and half as much again.
+memory_of <- function(object) {
+  list(target = memory_at_most(2.5, "2.5x the object's size"), object = object)
+}
+
 bench_case(
   name = "Factor from strings",
   per = "string",
   sizes = c(1e4, 1e5, 1e6),
-  target = ratio_at_most(1, "no slower"),
+  target = ratio_at_most(0.2, "a fifth of factor()"),
   fixture = "frames", feature = frames_feature,
   data = function(n) {
     labels <- sprintf("level-%07d", sample.int(1e7, n / 10))
@@ -49,14 +54,15 @@ bench_case(
   data = function(n) list(frame = one_column_of_each_kind(n)),
   tandrel = function(d, native) native$frame_round_trip(d$frame),
   anchor = function(d, native) unserialize(serialize(d$frame, NULL)),
-  check = same_columns
+  check = same_columns,
+  memory = memory_of(function(d) d$frame)
 )
 
 bench_case(
   name = "DataFrame, 10 double columns",
   per = "row",
   sizes = c(1e4, 1e5, 1e6),
-  target = ratio_at_most(3, "3x memcpy"),
+  target = ratio_at_most(2, "2x memcpy"),
   fixture = "frames", feature = frames_feature,
   data = function(n) {
     list(frame = as.data.frame(stats::setNames(replicate(10, stats::rnorm(n), simplify = FALSE),
@@ -64,7 +70,8 @@ bench_case(
   },
   tandrel = function(d, native) native$frame_round_trip(d$frame),
   anchor = function(d, native) native$memcpy_round_trip(d$frame),
-  check = same_columns
+  check = same_columns,
+  memory = memory_of(function(d) d$frame)
 )
 
 bench_case(
@@ -85,5 +92,6 @@ bench_case(
   check = function(a, b) {
     identical(as.numeric(a), as.numeric(b)) &&
       identical(as.numeric(attr(a, "index")), as.numeric(attr(b, "index")))
-  }
+  },
+  memory = memory_of(function(d) d$unordered)
 )

@@ -168,17 +168,29 @@ void appendColumn(std::vector<FrameColumn>& columns, SEXP column, int nrows,
     }
 }
 
-// Fills names; call it inside a region, where nothing of the caller's frame needs destroying:
-// R expands its compact form of automatic row names into a new vector.
-void readRowNames(SEXP x, std::vector<std::string>& names, detail::RegionProtect& protect) {
-    SEXP attr = protect(Rf_getAttrib(x, R_RowNamesSymbol));
-    if (Rf_isNull(attr)) throw std::range_error("No row.names attribute in DataFrame");
+// The "row.names" attribute as R stores it, where R's own lookup would expand its compact form
+// (the count of rows) into the numbers 1 to n. Call it inside a region.
+SEXP storedRowNames(SEXP x, detail::RegionProtect& protect) {
+    // A data frame that is not a list might evaluate to something else in a call.
+    if (TYPEOF(x) != VECSXP) return Rf_getAttrib(x, R_RowNamesSymbol);
+    SEXP info = protect(Rf_findFun(Rf_install(".row_names_info"), R_BaseNamespace));
+    SEXP call = protect(Rf_lang3(info, x, protect(Rf_ScalarInteger(0))));
+    return Rf_eval(call, R_BaseEnv);
+}
+
+// R's compact form: NA and the count. A missing count has no rows to stand for.
+bool isCompactRowNames(SEXP stored) {
+    return TYPEOF(stored) == INTSXP && XLENGTH(stored) == 2 && INTEGER(stored)[0] == NA_INTEGER &&
+           INTEGER(stored)[1] != NA_INTEGER;
+}
+
+// Fills names from row names R holds as values; call it inside a region.
+void readRowNames(SEXP attr, std::vector<std::string>& names, detail::RegionProtect& protect) {
     const R_xlen_t n = Rf_xlength(attr);
     if (Rf_isInteger(attr)) {
         names.resize(static_cast<std::size_t>(n));
         const int* values = INTEGER(attr);
-        // The text of to_string, without a string stream per row: automatic row names are
-        // as many as the rows.
+        // The text of to_string, without a string stream per row.
         char digits[16];
         for (R_xlen_t i = 0; i < n; ++i) {
             const auto end = std::to_chars(digits, digits + sizeof digits, values[i]).ptr;
@@ -238,8 +250,17 @@ DataFrame::DataFrame(SEXP x) {
             appendColumn(columns, VECTOR_ELT(columnList, j), nrows, colNames[j]);
         }
 
-        readRowNames(x, rowNames, protect);
-        if (rowNames.size() != static_cast<std::size_t>(nrows)) {
+        SEXP storedNames = protect(storedRowNames(x, protect));
+        if (Rf_isNull(storedNames)) throw std::range_error("No row.names attribute in DataFrame");
+        // Zero rows are stored as no numbers at all.
+        if (isCompactRowNames(storedNames) ||
+            (TYPEOF(storedNames) == INTSXP && XLENGTH(storedNames) == 0)) {
+            rowNamesForm = compactNames;
+            compactRowCount = XLENGTH(storedNames) == 0 ? 0 : INTEGER(storedNames)[1];
+        } else {
+            readRowNames(storedNames, rowNames, protect);
+        }
+        if (getNumRows() != static_cast<std::size_t>(nrows)) {
             throw std::range_error("row.names length differs from the columns in DataFrame constr");
         }
     });

@@ -87,11 +87,27 @@ SEXP columnToR(const FrameColumn& column, R_xlen_t nrows, RegionProtect& protect
     throw std::range_error("Invalid column type in DataFrame wrap");
 }
 
+// R's compact form of row names, NA and the count (its sign saying whether they are
+// automatic); no rows are stored as no numbers at all.
+SEXP compactRowNames(std::int32_t count, RegionProtect& protect) {
+    if (count == 0) return protect(Rf_allocVector(INTSXP, 0));
+    SEXP compact = protect(Rf_allocVector(INTSXP, 2));
+    INTEGER(compact)[0] = NA_INTEGER;
+    INTEGER(compact)[1] = count;
+    return compact;
+}
+
+SEXP characterRowNames(const std::vector<std::string>& names, RegionProtect& protect) {
+    SEXP out = detail::utf8Strings(names, protect);
+    detail::setClass(out, "row.names");
+    return out;
+}
+
 }  // namespace
 
 DataFrame::operator SEXP() const {
     const R_xlen_t ncols = static_cast<R_xlen_t>(colNames.size());
-    const R_xlen_t nrows = static_cast<R_xlen_t>(rowNames.size());
+    const R_xlen_t nrows = static_cast<R_xlen_t>(getNumRows());
     if (static_cast<R_xlen_t>(columns.size()) < ncols) {
         throw std::range_error("Fewer columns than column names in DataFrame wrap");
     }
@@ -104,8 +120,8 @@ DataFrame::operator SEXP() const {
     }
     return detail::inRRegion([&](RegionProtect& protect) {
         SEXP result = protect(Rf_allocVector(VECSXP, ncols));
-        SEXP rowNamesR = detail::utf8Strings(rowNames, protect);
-        detail::setClass(rowNamesR, "row.names");
+        SEXP rowNamesR = rowNamesStayCompact() ? compactRowNames(compactRowCount, protect)
+                                               : characterRowNames(rowNames, protect);
         SEXP colNamesR = detail::utf8Strings(colNames, protect);
         // Each column is held by the result once in it, so the protection stack does not grow
         // with the number of columns.

@@ -1,44 +1,30 @@
 #include <tandrel/frames.h>
 
-#include <algorithm>
-#include <numeric>
 #include <stdexcept>
-#include <string_view>
-#include <unordered_map>
 
 #include "../interface/r_classes.h"
 #include "../interface/r_strings.h"
+#include "distinct_strings.h"
 #include "factor_codes.h"
 
 namespace tandrel {
 
 Factor::Factor(std::vector<std::string> values) {
-    // Number the distinct values in order of appearance, then renumber them by byte order:
-    // O(n) expected for the lookups and O(L log L) for the sort, instead of a scan per value.
+    // Number the distinct values in order of appearance, writing each observation's number as
+    // it is found, then renumber them by byte order: one probe per value, one sort of the labels.
     const std::size_t n = values.size();
-    std::unordered_map<std::string_view, int> firstSeen;
-    std::vector<std::string_view> distinct;
-    std::vector<int> seenOrder(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        auto inserted = firstSeen.try_emplace(values[i], static_cast<int>(distinct.size()));
-        if (inserted.second) distinct.push_back(values[i]);
-        seenOrder[i] = inserted.first->second;
-    }
-
-    std::vector<int> byteOrder(distinct.size());
-    std::iota(byteOrder.begin(), byteOrder.end(), 0);
-    // string_view compares as unsigned bytes, a proper prefix first: not the locale's collation.
-    std::sort(byteOrder.begin(), byteOrder.end(),
-              [&distinct](int a, int b) { return distinct[a] < distinct[b]; });
-
-    std::vector<int> rank(distinct.size());
-    levels.reserve(distinct.size());
-    for (std::size_t k = 0; k < byteOrder.size(); ++k) {
-        rank[byteOrder[k]] = static_cast<int>(k);
-        levels.emplace_back(distinct[byteOrder[k]]);
-    }
+    detail::DistinctStrings distinct;
     observations.resize(n);
-    for (std::size_t i = 0; i < n; ++i) observations[i] = rank[seenOrder[i]];
+    distinct.numberEach(values.data(), n, observations.data());
+
+    const std::vector<std::int32_t> byteOrder = distinct.byteOrder();
+    std::vector<std::int32_t> rank(byteOrder.size());
+    levels.reserve(byteOrder.size());
+    for (std::size_t k = 0; k < byteOrder.size(); ++k) {
+        rank[byteOrder[k]] = static_cast<std::int32_t>(k);
+        levels.emplace_back(distinct.string(byteOrder[k]));
+    }
+    for (std::int32_t& observation : observations) observation = rank[observation];
 }
 
 namespace {

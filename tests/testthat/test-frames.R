@@ -43,6 +43,29 @@ test_that("the level lookup agrees with R on many labels", {
                    r_factor(match(values, byte_order), byte_order))
 })
 
+test_that("a factor from strings keeps missing, repeated, distinct and non-ASCII labels apart", {
+  long <- paste0("shared-prefix-", c("aaaaaaaaaa1", "aaaaaaaaaa0", "b", "aaaaaaaaaa", "aaaaaaaaaa1"))
+  distinct <- sprintf("label%05d", sample.int(99999, 5000))
+  non_ascii <- c("\u00e9t\u00e9", "ete", "z", "\u00e9t\u00e9", "\u00e9")
+  cases <- list(
+    missing = c("b", NA, "b", "NA"),
+    one_level = rep("x", 5),
+    all_distinct = distinct,
+    shared_prefix = long,
+    non_ascii = non_ascii
+  )
+  for (name in names(cases)) {
+    values <- cases[[name]]
+    # Rcpp reads a missing string as the two letters NA.
+    labels <- ifelse(is.na(values), "NA", values)
+    byte_order <- sort(unique(enc2utf8(labels)), method = "radix")
+    expect_identical(native$factorFromStrings(values),
+                     r_factor(match(labels, byte_order), byte_order), info = name)
+  }
+  expect_identical(levels(native$factorFromStrings(non_ascii)),
+                   c("ete", "z", "\u00e9", "\u00e9t\u00e9"))
+})
+
 test_that("a factor prints its levels from 1 and its observations from 0", {
   expect_identical(printed(native$printFactorFromStrings(c("b", "a", "b"))), text_lines(
     "Factor levels:", "  a(1)", "  b(2)",
@@ -195,7 +218,7 @@ test_that("a data frame of every column kind goes through DataFrame and back", {
 
     out <- native$dataFrameRoundTrip(mixed, use_rcpp_date)
     expect_identical(attributes(out), list(
-      class = "data.frame", row.names = row_names("1", "2", "3"), names = names(mixed)
+      class = "data.frame", row.names = 1:3, names = names(mixed)
     ))
     expect_identical(as.list(out), expected)
     expect_identical(names(attributes(out$f)), c("levels", "class"))
@@ -237,23 +260,47 @@ test_that("factor columns keep only the levels that occur, in byte order", {
   expect_identical(out$f, r_factor(c(1L, 2L, 1L), c("x", "y")))
 })
 
-test_that("row names come back as character, whatever R stored", {
+test_that("row names R keeps compact stay compact, and the others come back as character", {
+  frame <- function(n, row.names) {
+    structure(list(x = seq_len(n)), class = "data.frame", row.names = row.names)
+  }
   cases <- list(
-    list(df = data.frame(x = 1:2), names = c("1", "2")),
-    list(df = data.frame(x = 1:2, row.names = c("b", "a")), names = c("b", "a")),
-    list(df = data.frame(x = 1:2, row.names = c(10L, 20L)), names = c("10", "20"))
+    list(df = data.frame(x = 1:2), names = c("1", "2"), stored = c(NA, -2L)),
+    list(df = frame(3, c(NA, 3L)), names = c("1", "2", "3"), stored = c(NA, 3L)),
+    list(df = data.frame(x = integer()), names = character(), stored = integer()),
+    list(df = data.frame(x = 1:2, row.names = c("b", "a")), names = c("b", "a"),
+         stored = row_names("b", "a")),
+    list(df = data.frame(x = 1:2, row.names = c(10L, 20L)), names = c("10", "20"),
+         stored = row_names("10", "20")),
+    # R keeps two integers as they are: they are names, not a count.
+    list(df = frame(2, 1:2), names = c("1", "2"), stored = row_names("1", "2"))
   )
   for (case in cases) {
     expect_identical(native$dataFrameParts(case$df)$rowNames, case$names)
-    expect_identical(attr(native$dataFrameRoundTrip(case$df), "row.names"),
-                     row_names(case$names))
+    out <- native$dataFrameRoundTrip(case$df)
+    expect_identical(.row_names_info(out, 0L), case$stored)
+    expect_identical(rownames(out), rownames(case$df))
+    expect_identical(capture.output(print(out)), capture.output(print(case$df)))
+  }
+})
+
+test_that("row names read or changed by a native caller go back as they then are", {
+  numbers <- data.frame(x = c(1, 2), y = 3:4)
+  cases <- list(
+    list(edit = "read row names", stored = c(NA, -2L)),
+    list(edit = "touch row names", stored = c(NA, -2L)),
+    list(edit = "rename first row", stored = row_names("first", "2"))
+  )
+  for (case in cases) {
+    out <- native$wrapAfterEdit(numbers, case$edit)
+    expect_identical(.row_names_info(out, 0L), case$stored, info = case$edit)
   }
 })
 
 test_that("a data frame without rows keeps its columns and kinds", {
   empty <- mixed[0, ]
   out <- native$dataFrameRoundTrip(empty)
-  expect_identical(attr(out, "row.names"), row_names(character()))
+  expect_identical(.row_names_info(out, 0L), integer())
   expect_identical(out$f, r_factor(integer(), character()))
   expect_identical(out$t, datetime(numeric()))
   expect_identical(lengths(as.list(out), use.names = FALSE), rep(0L, ncol(mixed)))

@@ -10,6 +10,7 @@
 #include <tandrel/forward.h>
 #include <tandrel/interface.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -157,17 +158,32 @@ class DataFrame : public detail::UseRcppDateSwitch<&detail::ApiTable::dataFrameU
 
     operator SEXP() const;
 
-    const std::vector<std::string>& getRowNames() const { return rowNames; }
-    std::vector<std::string>& getRowNames() { return rowNames; }
+    // R's automatic row names read as "1", "2" and so on; their strings are made on the first
+    // call. They go back to R in R's compact form unless a caller changed them.
+    const std::vector<std::string>& getRowNames() const;
+    std::vector<std::string>& getRowNames();
     const std::vector<std::string>& getColNames() const { return colNames; }
     std::vector<std::string>& getColNames() { return colNames; }
     const std::vector<FrameColumn>& getColumns() const { return columns; }
     std::vector<FrameColumn>& getColumns() { return columns; }
 
   private:
-    std::vector<std::string> rowNames;
+    // Row names R stores compactly (the numbers 1 to n) are kept as R's count until they are
+    // asked for; a caller handed them to change may have changed them.
+    enum RowNamesForm : std::int32_t { explicitNames = 0, compactNames = 1 };
+    enum RowNamesUse : std::int32_t { namesUnread = 0, namesRead = 1, namesHandedOut = 2 };
+
+    std::size_t getNumRows() const;
+    // True when the row names go back to R in the compact form they came in.
+    bool rowNamesStayCompact() const;
+
+    mutable std::vector<std::string> rowNames;
     std::vector<std::string> colNames;
     std::vector<FrameColumn> columns;
+    RowNamesForm rowNamesForm = explicitNames;
+    // R's count: negative for automatic row names, positive for 1 to n given as such.
+    std::int32_t compactRowCount = 0;
+    mutable RowNamesUse rowNamesUse = namesUnread;
 };
 
 }  // namespace tandrel

@@ -190,6 +190,9 @@ SEXP wrapAfterEdit(SEXP x, std::string edit) {
     if (edit == "drop last column") columns.pop_back();
     if (edit == "extra row name") frame.getRowNames().push_back("extra");
     if (edit == "clear row names") frame.getRowNames().clear();
+    if (edit == "read row names") static_cast<const DataFrame&>(frame).getRowNames();
+    if (edit == "touch row names") frame.getRowNames();
+    if (edit == "rename first row") frame.getRowNames().front() = "first";
     if (edit == "shorten first column") columns.front().getDoubleVec().pop_back();
     if (edit == "shorten factor") {
         columns.front().getFactor() = Factor(std::vector<std::string>{"a"});

@@ -407,6 +407,12 @@ TANDREL_API_METHOD(businessCalendarHolidays, std::vector<FinDate>, tandrel::Busi
                    holidays, (const FinDate& from, const FinDate& to, bool weekends),
                    (from, to, weekends), const)
 
+// ---- DataFrame's row names, made on first use ----------------------------------------------
+TANDREL_API_METHOD(dataFrameRowNames, const std::vector<std::string>&, tandrel::DataFrame,
+                   getRowNames, (), (), const)
+TANDREL_API_METHOD(dataFrameRowNamesMutable, std::vector<std::string>&, tandrel::DataFrame,
+                   getRowNames, (), (), )
+
 #undef TANDREL_API_FUNCTION
 #undef TANDREL_API_METHOD
 #undef TANDREL_API_CONSTRUCTOR
