@@ -247,6 +247,30 @@ fuzz_targets <- function(native) {
       }
     )
   )
+  # The calendar functions from R check their arguments in R as well: an R error is a sound
+  # refusal there, so only crashes, warnings and output count against them.
+  calendar <- list(
+    diffDays = function(x) diffDays(x, "2000-01-01"),
+    yearFrac = function(x) yearFrac("1800-01-01", x, x),
+    isBusDay = function(x) isBusDay(x, "TARGET"),
+    nextBusDay = nextBusDay,
+    modPrevBusDay = function(x) modPrevBusDay("2021-05-01", x),
+    addMonths = function(x) addMonths("2000-01-31", x, x),
+    nextWeekday = function(x) nextWeekday("2000-01-01", x),
+    nthWeekday = function(x) nthWeekday(x, 2L, "Mon"),
+    immDate = immDate,
+    serialNumber = function(x) serialNumber(x, "Excel1900"),
+    serialType = function(x) serialNumber(as.Date("2000-01-01"), x),
+    fromSerialNumber = function(x) fromSerialNumber(x, "R"),
+    addBusDays = function(x) addBusDays("2000-01-03", x, "UnitedStates"),
+    businessDaysBetween = function(x) businessDaysBetween(x, "2001-01-01", "TARGET"),
+    holidays = function(x) holidays(businessCalendar("UnitedKingdom"), x, "2010-01-01"),
+    businessCalendar = function(x) businessCalendar("TARGET", holidays = x),
+    calendarWeekend = function(x) businessCalendar(weekend = x)
+  )
+  for (name in names(calendar)) {
+    targets[[paste0("calendar_", name)]] <- list(f = calendar[[name]], r_errors = TRUE)
+  }
   for (name in sort(ls(native))) {
     targets[[name]] <- list(
       f = get(name, native), may_print = startsWith(name, "print_"),
