@@ -75,17 +75,19 @@ test_that("a client keeps working when the tandrel it was built against moves", 
 })
 
 test_that("a client uses the loaded tandrel, and its switches are the library's", {
-  library(tandrelclient, lib.loc = client_lib)
-  on.exit(unloadNamespace("tandrelclient"), add = TRUE)
+  # By a variable: R CMD check takes a literal name for an undeclared package.
+  client_name <- "tandrelclient"
+  client <- loadNamespace(client_name, lib.loc = client_lib)
+  on.exit(unloadNamespace(client_name), add = TRUE)
   expect_identical(getNamespaceInfo("tandrel", "path"), find.package("tandrel"))
-  expect_equal(tandrelclient::gammaTimesPower(5 + 0i, 2, -3), 3 + 0i)
+  expect_equal(client$gammaTimesPower(5 + 0i, 2, -3), 3 + 0i)
 
   calendar <- compile_fixture("calendar")
   end_of_february <- as.Date(c("2011-02-28", "2011-03-31"))
-  psa <- function() tandrelclient::dayCount(end_of_february[1], end_of_february[2], "30/360 PSA1")
+  psa <- function() client$dayCount(end_of_february[1], end_of_february[2], "30/360 PSA1")
   expect_identical(psa(), 30L)
-  previous <- tandrelclient::setAdjustFebruary(FALSE)
-  on.exit(tandrelclient::setAdjustFebruary(previous), add = TRUE, after = FALSE)
+  previous <- client$setAdjustFebruary(FALSE)
+  on.exit(client$setAdjustFebruary(previous), add = TRUE, after = FALSE)
   expect_true(previous)
   expect_false(calendar$adjust_february())
   expect_identical(psa(), 33L)
