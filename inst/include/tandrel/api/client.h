@@ -225,11 +225,8 @@ class Built {
     throw std::logic_error("tandrel: a function that always throws returned");
 }
 
-// Calls the caller's objects back from the library: nothing the object throws enters the
-// library's frames. The exception waits here and is rethrown once the library has returned.
-//
-// Out of line, so that the exception_ptr temporary does not give every evaluation a stack frame
-// and a stack-protector check.
+// Out of line, so that the exception_ptr temporary does not give every call of a trampoline
+// below a stack frame and a stack-protector check.
 #if defined(__GNUC__)
 __attribute__((noinline, cold))
 #endif
@@ -238,6 +235,8 @@ keepCurrentException(std::exception_ptr& error) noexcept {
     error = std::current_exception();
 }
 
+// Calls the caller's objects back from the library: nothing the object throws enters the
+// library's frames. The exception waits here and is rethrown once the library has returned.
 struct ObjectiveTrampoline {
     DifferentiableFunction& objective;
     std::exception_ptr error;
