@@ -9,13 +9,21 @@
 #include <type_traits>
 #include <utility>
 
+// The wrappers below are a try block around one call: inlined, an entry costs its caller the
+// one pointer call and nothing more, instead of a chain of calls that pass every argument on.
+#if defined(__GNUC__)
+#define TANDREL_INLINE_WRAPPER inline __attribute__((always_inline))
+#else
+#define TANDREL_INLINE_WRAPPER inline
+#endif
+
 namespace tandrel {
 namespace detail {
 
 // Leaves what compute() returns where the caller's ResultSlot expects it: a value built in
 // place, the address for a reference, nothing for void.
 template <typename R, typename Compute>
-void deliver(void* result, Compute&& compute) {
+TANDREL_INLINE_WRAPPER void deliver(void* result, Compute&& compute) {
     if constexpr (std::is_void_v<R>) {
         compute();
     } else if constexpr (std::is_reference_v<R>) {
@@ -26,7 +34,7 @@ void deliver(void* result, Compute&& compute) {
 }
 
 template <typename Compute>
-int guarded(ApiFault* fault, Compute&& compute) noexcept {
+TANDREL_INLINE_WRAPPER int guarded(ApiFault* fault, Compute&& compute) noexcept {
     try {
         compute();
         return 0;

@@ -15,6 +15,10 @@ double minimizeThroughCallback(ConstrainedMinimizer* self, ObjectiveCallback obj
                                void* context);
 double zeroinThroughCallback(RootFinder1D* self, Function1DCallback f, void* context,
                              double lower, double upper, double tol, int maxit);
+// The same for a callback that returns NaN with *failed set when it fails.
+double zeroinThroughValueCallback(RootFinder1D* self, Function1DValueCallback f, void* context,
+                                  const bool* failed, double lower, double upper, double tol,
+                                  int maxit);
 
 // The members of ZooSeriesValidator for an index of IndexType indexType (a std::vector of that
 // type) and data of doubles, or of rows of doubles when rowData.

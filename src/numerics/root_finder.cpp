@@ -76,13 +76,28 @@ double RootFinder1D::zeroin(Function1D& f, double lower, double upper, double to
 }
 
 // A client's function, which reports a failure rather than throwing: the library's frames are
-// left by CallbackFailure, and the client rethrows what its function threw.
+// left by CallbackFailure, and the client rethrows what its function threw. This form serves
+// clients built before version 4 of the table.
 double detail::zeroinThroughCallback(RootFinder1D*, Function1DCallback f, void* context,
                                      double lower, double upper, double tol, int maxit) {
     return findRoot(
         [f, context](double x) {
             double y;
             if (f(context, x, &y) != 0) throw detail::CallbackFailure();
+            return y;
+        },
+        lower, upper, tol, maxit);
+}
+
+// The callback of clients built since version 4. Only a NaN can be a failure, so the test of
+// the flag hides behind the NaN check that every evaluation makes anyway.
+double detail::zeroinThroughValueCallback(RootFinder1D*, Function1DValueCallback f,
+                                          void* context, const bool* failed, double lower,
+                                          double upper, double tol, int maxit) {
+    return findRoot(
+        [f, context, failed](double x) {
+            const double y = f(context, x);
+            if (std::isnan(y) && *failed) throw detail::CallbackFailure();
             return y;
         },
         lower, upper, tol, maxit);

@@ -157,3 +157,18 @@ test_that("an exception thrown mid-search reaches the caller unchanged", {
     fixed = TRUE
   )
 })
+
+test_that("an exception from any evaluation arrives as itself, the two at the ends included", {
+  for (at in 1:3) {
+    aborted <- native$abort_search_at(at)
+    expect_identical(aborted[c("caught_at", "calls")], list(caught_at = at, calls = at),
+                     label = sprintf("abort at call %d", at))
+  }
+})
+
+test_that("a client built against the previous native API still searches and aborts", {
+  expect_equal(native$search_as_version_3_client(0L)$root, 2^(1 / 3), tolerance = 1e-9)
+  for (at in c(1L, 5L)) {
+    expect_identical(native$search_as_version_3_client(at)$caught_at, at)
+  }
+})

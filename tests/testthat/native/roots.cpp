@@ -79,3 +79,35 @@ double throw_mid_search() {
     } f;
     return tandrel::RootFinder1D().zeroin(f, 0, 2);
 }
+
+// The search as a client built against version 3 of the native API reaches it: the value
+// stored through a pointer, a failure reported by a nonzero result.
+// [[Rcpp::export]]
+Rcpp::List search_as_version_3_client(int abortAt) {
+    struct Callback {
+        AbortingCubic& function;
+        std::exception_ptr error;
+        static int call(void* context, double x, double* value) {
+            Callback& self = *static_cast<Callback*>(context);
+            try {
+                *value = self.function.value(x);
+                return 0;
+            } catch (...) {
+                self.error = std::current_exception();
+                return 1;
+            }
+        }
+    };
+    tandrel::RootFinder1D finder;
+    AbortingCubic f(abortAt);
+    Callback callback{f, nullptr};
+    double root = NA_REAL;
+    int caughtAt = 0;
+    try {
+        root = tandrel::detail::bind(tandrel::detail::api().rootFinderZeroin, &callback.error)(
+            &finder, &Callback::call, static_cast<void*>(&callback), 0.0, 2.0, 1e-10, 1000);
+    } catch (const AbortingCubic::Aborted& e) {
+        caughtAt = e.atCall;
+    }
+    return Rcpp::List::create(Rcpp::_["root"] = root, Rcpp::_["caught_at"] = caughtAt);
+}

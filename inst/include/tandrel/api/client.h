@@ -9,6 +9,7 @@
 #endif
 
 #include <exception>
+#include <limits>
 #include <new>
 #include <ostream>
 #include <stdexcept>
@@ -224,6 +225,16 @@ class Built {
     throw std::logic_error("tandrel: a function that always throws returned");
 }
 
+// Out of line, so that the exception_ptr temporary does not give every call of a trampoline
+// below a stack frame and a stack-protector check.
+#if defined(__GNUC__)
+__attribute__((noinline, cold))
+#endif
+inline void
+keepCurrentException(std::exception_ptr& error) noexcept {
+    error = std::current_exception();
+}
+
 // Calls the caller's objects back from the library: nothing the object throws enters the
 // library's frames. The exception waits here and is rethrown once the library has returned.
 struct ObjectiveTrampoline {
@@ -236,7 +247,7 @@ struct ObjectiveTrampoline {
             self.objective.valueAndGradient(n, x, f, g);
             return 0;
         } catch (...) {
-            self.error = std::current_exception();
+            keepCurrentException(self.error);
             return 1;
         }
     }
@@ -245,15 +256,16 @@ struct ObjectiveTrampoline {
 struct Function1DTrampoline {
     Function1D& function;
     std::exception_ptr error;
+    bool failed;
 
-    static int call(void* context, double x, double* value) noexcept {
+    static double call(void* context, double x) noexcept {
         Function1DTrampoline& self = *static_cast<Function1DTrampoline*>(context);
         try {
-            *value = self.function.value(x);
-            return 0;
+            return self.function.value(x);
         } catch (...) {
-            self.error = std::current_exception();
-            return 1;
+            keepCurrentException(self.error);
+            self.failed = true;
+            return std::numeric_limits<double>::quiet_NaN();
         }
     }
 };
@@ -369,9 +381,10 @@ inline double ConstrainedMinimizer::minimize(DifferentiableFunction& objective) 
 
 inline double RootFinder1D::zeroin(Function1D& f, double lower, double upper, double tol,
                                    int maxit) {
-    detail::Function1DTrampoline callback{f, nullptr};
-    return detail::bind(detail::api().rootFinderZeroin, &callback.error)(
-        this, &detail::Function1DTrampoline::call, &callback, lower, upper, tol, maxit);
+    detail::Function1DTrampoline callback{f, nullptr, false};
+    const bool* failed = &callback.failed;
+    return detail::bind(detail::api().rootFinderZeroinValue, &callback.error)(
+        this, &detail::Function1DTrampoline::call, &callback, failed, lower, upper, tol, maxit);
 }
 
 template <typename Index, typename Data>

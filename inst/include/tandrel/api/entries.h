@@ -413,6 +413,12 @@ TANDREL_API_METHOD(dataFrameRowNames, const std::vector<std::string>&, tandrel::
 TANDREL_API_METHOD(dataFrameRowNamesMutable, std::vector<std::string>&, tandrel::DataFrame,
                    getRowNames, (), (), )
 
+// ---- RootFinder1D::zeroin with the function's value returned rather than stored ------------
+TANDREL_API_HOOK(rootFinderZeroinValue,
+                 double(RootFinder1D* self, Function1DValueCallback f, void* context,
+                        const bool* failed, double lower, double upper, double tol, int maxit),
+                 &tandrel::detail::zeroinThroughValueCallback)
+
 #undef TANDREL_API_FUNCTION
 #undef TANDREL_API_METHOD
 #undef TANDREL_API_CONSTRUCTOR

@@ -16,7 +16,7 @@
 
 // Raised by one whenever entries are appended to tandrel/api/entries.h. A client built against
 // version N works with any library whose table has version N or later.
-#define TANDREL_API_VERSION 3
+#define TANDREL_API_VERSION 4
 
 // The name under which the library registers the getter of its table.
 #define TANDREL_API_GETTER "native_api"
@@ -55,6 +55,9 @@ struct ApiEntry<R (C::*)(P...) const> {
 // DLL that catches everything and reports failure by a nonzero result.
 using ObjectiveCallback = int (*)(void* context, int n, double* x, double* f, double* g);
 using Function1DCallback = int (*)(void* context, double x, double* value);
+// The root finder's callback since version 4: the value comes back in a register, and a failure
+// as NaN with *failed set, which costs the library nothing beyond its own check for NaN.
+using Function1DValueCallback = double (*)(void* context, double x);
 
 // An object that a constructor entry built in the caller's storage (tandrel/api/client.h).
 template <typename T>
