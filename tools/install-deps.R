@@ -10,11 +10,17 @@ if (length(todo) == 0) quit(save = "no")
 apt_usable <- .Platform$OS.type == "unix" && Sys.info()[["effective_user"]] == "root" &&
   nzchar(Sys.which("apt-get"))
 if (apt_usable) {
-  debs <- paste0("r-cran-", tolower(todo))
-  message("Installing from Debian: ", paste(debs, collapse = " "))
   system2("apt-get", c("update", "-qq"))
-  system2("apt-get", c("install", "-y", "-qq", "--no-install-recommends", debs),
-          env = "DEBIAN_FRONTEND=noninteractive")
+  # One package Debian lacks would make apt refuse the whole list, so ask for those it has.
+  debs <- paste0("r-cran-", tolower(todo))
+  known <- vapply(debs, function(deb) {
+    system2("apt-cache", c("show", "-q", deb), stdout = FALSE, stderr = FALSE) == 0
+  }, logical(1))
+  if (any(known)) {
+    message("Installing from Debian: ", paste(debs[known], collapse = " "))
+    system2("apt-get", c("install", "-y", "-qq", "--no-install-recommends", debs[known]),
+            env = "DEBIAN_FRONTEND=noninteractive")
+  }
   todo <- missing_pkgs()
 }
 if (length(todo) > 0) {
