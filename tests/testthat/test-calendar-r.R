@@ -219,6 +219,7 @@ test_that("unusable arguments are refused, naming the argument and its first bad
     list(quote(adjustFebruary(c(TRUE, FALSE))), "adjustFebruary: value must be TRUE or FALSE")
   )
   for (case in refused) {
-    expect_error(eval(case[[1]]), case[[2]], fixed = TRUE, label = deparse(case[[1]]))
+    message <- tryCatch({eval(case[[1]]); "no error"}, error = conditionMessage)
+    expect_identical(message, case[[2]], label = deparse(case[[1]]))
   }
 })

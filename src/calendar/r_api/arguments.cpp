@@ -42,11 +42,11 @@ bool isAllMissing(SEXP x) {
 }  // namespace
 
 void ArgumentName::fail(const std::string& problem) const {
-    throw std::range_error(std::string(function) + ": " + argument + " " + problem);
+    throw ArgumentError(std::string(function) + ": " + argument + " " + problem);
 }
 
 void ArgumentName::failAt(R_xlen_t j, const std::string& problem) const {
-    throw std::range_error(std::string(function) + ": " + argument + "[" + to_string(j + 1) + "] " +
+    throw ArgumentError(std::string(function) + ": " + argument + "[" + to_string(j + 1) + "] " +
                            problem);
 }
 

@@ -9,12 +9,19 @@
 #include <tandrel/classic.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 
 #include "../r_days.h"
 
 namespace tandrel {
 namespace rapi {
+
+// What an argument throws for an unusable element. The message names the element already, so
+// the element loop passes it on as it is.
+struct ArgumentError : std::range_error {
+    using std::range_error::range_error;
+};
 
 // Where an argument belongs, for messages: "diffDays: date2[3] ...".
 struct ArgumentName {

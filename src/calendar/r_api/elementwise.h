@@ -7,6 +7,8 @@
 
 #include <tandrel/calendar.h>
 
+#include "arguments.h"
+
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
@@ -110,6 +112,8 @@ void fill(SEXP result, const char* function, Function& f, Cursor<Argument>... cu
                 (cursor.read() & ...) ? Result::store(f(cursor.value()...)) : Result::missing();
             (cursor.advance(), ...);
         }
+    } catch (const ArgumentError&) {
+        throw;
     } catch (const std::range_error& e) {
         failResult(function, i, e.what());
     }
