@@ -105,7 +105,8 @@ SEXP characterRowNames(const std::vector<std::string>& names, RegionProtect& pro
 
 }  // namespace
 
-DataFrame::operator SEXP() const {
+template <class ColumnWritten>
+SEXP DataFrame::toR(ColumnWritten written) const {
     const R_xlen_t ncols = static_cast<R_xlen_t>(colNames.size());
     const R_xlen_t nrows = static_cast<R_xlen_t>(getNumRows());
     if (static_cast<R_xlen_t>(columns.size()) < ncols) {
@@ -129,12 +130,34 @@ DataFrame::operator SEXP() const {
             const int mark = protect.count();
             SET_VECTOR_ELT(result, j, columnToR(columns[j], nrows, protect));
             protect.releaseTo(mark);
+            written(j);
         }
         detail::setClass(result, "data.frame");
         Rf_setAttrib(result, R_RowNamesSymbol, rowNamesR);
         Rf_setAttrib(result, R_NamesSymbol, colNamesR);
         return result;
     });
+}
+
+DataFrame::operator SEXP() const {
+    return toR([](R_xlen_t) {});
+}
+
+SEXP DataFrame::moveToR() {
+    struct EmptiedOnExit {
+        DataFrame& frame;
+        ~EmptiedOnExit() { frame.becomeEmpty(); }
+    } emptied{*this};
+    return toR([this](R_xlen_t j) { FrameColumn(std::vector<double>()).swap(columns[j]); });
+}
+
+void DataFrame::becomeEmpty() noexcept {
+    rowNames.clear();
+    colNames.clear();
+    columns.clear();
+    rowNamesForm = explicitNames;
+    compactRowCount = 0;
+    rowNamesUse = namesUnread;
 }
 
 }  // namespace tandrel

@@ -122,9 +122,10 @@ void printRows(const std::vector<double>& data) {
 
 }  // namespace
 
-ZooSeries::operator SEXP() const {
+template <class ValuesWritten>
+SEXP ZooSeries::toR(ValuesWritten valuesWritten) const {
     return withCheckedRows(
-        *this, [this](const auto& index, const auto& data, const auto& validator) -> SEXP {
+        *this, [&](const auto& index, const auto& data, const auto& validator) -> SEXP {
             const std::vector<int> order = validator.rowOrder();
             const bool regular = validator.isRegular(frequency_);
             return detail::inRRegion([&](RegionProtect& protect) {
@@ -139,10 +140,38 @@ ZooSeries::operator SEXP() const {
                     detail::setClass(values, "zoo");
                 }
                 copyRows(REAL(values), data, order);
+                valuesWritten();
                 Rf_setAttrib(values, Rf_install("index"), encodeIndex(index, order, protect));
                 return values;
             });
         });
+}
+
+ZooSeries::operator SEXP() const {
+    return toR([] {});
+}
+
+SEXP ZooSeries::moveToR() {
+    struct EmptiedOnExit {
+        ZooSeries& series;
+        ~EmptiedOnExit() { series.becomeEmpty(); }
+    } emptied{*this};
+    return toR([this] {
+        std::vector<double>().swap(vectorDouble_);
+        std::vector<std::vector<double> >().swap(matrixDouble_);
+    });
+}
+
+void ZooSeries::becomeEmpty() noexcept {
+    indexInt_.clear();
+    indexDouble_.clear();
+    indexFinDate_.clear();
+    indexRcppDate_.clear();
+    indexRcppDatetime_.clear();
+    vectorDouble_.clear();
+    matrixDouble_.clear();
+    nrow_ = 0;
+    ncol_ = 0;
 }
 
 void ZooSeries::print() const {

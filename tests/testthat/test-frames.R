@@ -468,3 +468,16 @@ test_that("text keeps its characters under any locale, and bytes-encoded text is
                      info = run)
   }
 })
+
+test_that("a frame given up by move converts as a copy does and is left empty, even on failure", {
+  frame <- data.frame(x = c(1.5, NA), s = c("a", "b"), d = as.Date("2020-01-01") + 0:1,
+                      f = factor(c("u", "v")), stringsAsFactors = FALSE)
+  out <- native$dataFrameMoved(frame, FALSE)
+  expect_identical(out$moved, out$copied)
+  expect_identical(out$moved, frame)
+  expect_identical(c(out$error, out$columnsLeft, out$rowsLeft), c("", 0L, 0L))
+  broken <- native$dataFrameMoved(frame, TRUE)
+  expect_null(broken$moved)
+  expect_identical(broken$error, "Column shorter than row names in DataFrame wrap")
+  expect_identical(c(broken$columnsLeft, broken$rowsLeft), c(0L, 0L))
+})

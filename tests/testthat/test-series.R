@@ -355,3 +355,13 @@ test_that("native series whose sizes disagree are refused before any row is read
                  case$message, fixed = TRUE, class = "std::range_error")
   }
 })
+
+test_that("a series given up by move converts as a copy does and is left empty", {
+  days <- as.Date("2020-01-01") + c(3, 0, 2, 1)
+  for (x in list(zoo::zoo(c(4, 1, 3, 2), days), zoo::zoo(matrix(1:8 + 0.5, 4), days),
+                 zoo::zooreg(c(1.5, 2.5, 3.5), start = 2000, frequency = 4))) {
+    out <- native$seriesMoved(x)
+    expect_identical(out$moved, out$copied)
+    expect_identical(out$rowsLeft, 0L)
+  }
+})

@@ -158,6 +158,11 @@ class DataFrame : public detail::UseRcppDateSwitch<&detail::ApiTable::dataFrameU
 
     operator SEXP() const;
 
+    // The same R data frame, freeing each native column as soon as its R column is written,
+    // so that a large frame is not held twice. The frame is left empty, also when the
+    // conversion fails. Rcpp::wrap of a temporary or moved-from frame calls it.
+    SEXP moveToR();
+
     // R's automatic row names read as "1", "2" and so on; their strings are made on the first
     // call. They go back to R in R's compact form unless a caller changed them.
     const std::vector<std::string>& getRowNames() const;
@@ -172,6 +177,11 @@ class DataFrame : public detail::UseRcppDateSwitch<&detail::ApiTable::dataFrameU
     // asked for; a caller handed them to change may have changed them.
     enum RowNamesForm : std::int32_t { explicitNames = 0, compactNames = 1 };
     enum RowNamesUse : std::int32_t { namesUnread = 0, namesRead = 1, namesHandedOut = 2 };
+
+    // The R data frame; written(j) is called once column j is in it.
+    template <class ColumnWritten>
+    SEXP toR(ColumnWritten written) const;
+    void becomeEmpty() noexcept;
 
     std::size_t getNumRows() const;
     // True when the row names go back to R in the compact form they came in.
@@ -191,6 +201,7 @@ class DataFrame : public detail::UseRcppDateSwitch<&detail::ApiTable::dataFrameU
 namespace Rcpp {
 TANDREL_WRAP_BY_CONVERSION(tandrel::Factor)
 TANDREL_WRAP_BY_CONVERSION(tandrel::DataFrame)
+inline SEXP wrap(tandrel::DataFrame&& frame) { return frame.moveToR(); }
 }  // namespace Rcpp
 
 #endif  // TANDREL_FRAMES_H

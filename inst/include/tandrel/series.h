@@ -82,6 +82,11 @@ class ZooSeries : public detail::UseRcppDateSwitch<&detail::ApiTable::zooSeriesU
     // index order. The series itself keeps its stored order.
     operator SEXP() const;
 
+    // The same zoo object, freeing the native values as soon as they are written, so that a
+    // long series is not held twice. The series is left empty, also when the conversion fails.
+    // Rcpp::wrap of a temporary or moved-from series calls it.
+    SEXP moveToR();
+
     // Writes the series, in stored order, to the R console.
     void print() const;
 
@@ -92,6 +97,11 @@ class ZooSeries : public detail::UseRcppDateSwitch<&detail::ApiTable::zooSeriesU
 #endif
 
   private:
+    // The zoo object; valuesWritten() is called once the values are in it.
+    template <class ValuesWritten>
+    SEXP toR(ValuesWritten valuesWritten) const;
+    void becomeEmpty() noexcept;
+
     template <typename T>
     void assignIndex(const std::vector<T>& index, double frequency);
 
@@ -169,6 +179,7 @@ TANDREL_SERIES_VALIDATOR_EXTERN(RcppDatetime)
 
 namespace Rcpp {
 TANDREL_WRAP_BY_CONVERSION(tandrel::ZooSeries)
+inline SEXP wrap(tandrel::ZooSeries&& series) { return series.moveToR(); }
 }  // namespace Rcpp
 
 #endif  // TANDREL_SERIES_H

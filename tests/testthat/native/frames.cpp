@@ -200,3 +200,23 @@ SEXP wrapAfterEdit(SEXP x, std::string edit) {
     if (edit == "lengthen first column") columns.front().getDoubleVec().push_back(0.0);
     return Rcpp::wrap(frame);
 }
+
+// The same frame converted by copy and given up by move, and what the move leaves behind; a
+// broken shape makes the move fail.
+// [[Rcpp::export]]
+Rcpp::List dataFrameMoved(SEXP x, bool breakShape) {
+    DataFrame kept(x), given(x);
+    if (breakShape) given.getRowNames().push_back("extra");
+    Rcpp::RObject copied = Rcpp::wrap(kept), moved;
+    std::string error;
+    try {
+        moved = Rcpp::wrap(std::move(given));
+    } catch (const std::exception& e) {
+        error = e.what();
+    }
+    return Rcpp::List::create(
+        Rcpp::Named("copied") = copied, Rcpp::Named("moved") = moved,
+        Rcpp::Named("error") = error,
+        Rcpp::Named("columnsLeft") = static_cast<int>(given.getColumns().size()),
+        Rcpp::Named("rowsLeft") = static_cast<int>(given.getRowNames().size()));
+}

@@ -140,3 +140,13 @@ Rcpp::List validate(std::string kind, Rcpp::NumericVector index, double frequenc
                                   Rcpp::Named("regular") = validator.isRegular(frequency));
     });
 }
+
+// The same series converted by copy and given up by move, and the rows the move leaves.
+// [[Rcpp::export]]
+Rcpp::List seriesMoved(SEXP x) {
+    ZooSeries kept(x), given(x);
+    Rcpp::RObject copied = Rcpp::wrap(kept);
+    Rcpp::RObject moved = Rcpp::wrap(std::move(given));
+    return Rcpp::List::create(Rcpp::Named("copied") = copied, Rcpp::Named("moved") = moved,
+                              Rcpp::Named("rowsLeft") = given.getNrow());
+}

@@ -419,6 +419,10 @@ TANDREL_API_HOOK(rootFinderZeroinValue,
                         const bool* failed, double lower, double upper, double tol, int maxit),
                  &tandrel::detail::zeroinThroughValueCallback)
 
+// ---- Conversions that free the native copy as they write the R object -------------------
+TANDREL_API_METHOD(dataFrameMoveToR, SEXP, tandrel::DataFrame, moveToR, (), (), )
+TANDREL_API_METHOD(zooSeriesMoveToR, SEXP, tandrel::ZooSeries, moveToR, (), (), )
+
 #undef TANDREL_API_FUNCTION
 #undef TANDREL_API_METHOD
 #undef TANDREL_API_CONSTRUCTOR
