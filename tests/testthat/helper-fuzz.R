@@ -327,9 +327,10 @@ fuzz_problems <- function(target, x) {
     if (!is.null(unprintable)) {
       problems <- c(problems, paste("the result does not print:", unprintable))
     }
-    if (is.list(value) && identical(names(value), c("operator", "wrap")) &&
-      !identical(value$operator, value$wrap)) {
-      problems <- c(problems, "operator SEXP and wrap disagree")
+    # operator SEXP, wrap and, for frames and series, wrap of the object given up by move
+    if (is.list(value) && identical(names(value)[1:2], c("operator", "wrap")) &&
+      !all(vapply(value[-1], identical, logical(1), value$operator))) {
+      problems <- c(problems, "the conversions back to R disagree")
     }
   }
   if (!is.null(got$warned)) problems <- c(problems, paste("a warning:", got$warned))

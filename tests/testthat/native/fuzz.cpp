@@ -27,6 +27,15 @@ Rcpp::List backToR(const T& value) {
     return Rcpp::List::create(Rcpp::Named("operator") = viaOperator, Rcpp::Named("wrap") = viaWrap);
 }
 
+// A frame or series also given up by move, which frees the native copy as it writes.
+template <typename T>
+Rcpp::List backToRAlsoMoved(T value) {
+    Rcpp::List out = backToR(value);
+    Rcpp::RObject viaMove(Rcpp::wrap(std::move(value)));
+    return Rcpp::List::create(Rcpp::Named("operator") = out["operator"],
+                              Rcpp::Named("wrap") = out["wrap"], Rcpp::Named("move") = viaMove);
+}
+
 }  // namespace
 
 // Each roundtrip_ function hands the object it is given to one native conversion from R and
@@ -71,12 +80,12 @@ Rcpp::List print_Factor(SEXP x) {
 }
 
 // [[Rcpp::export]]
-Rcpp::List roundtrip_DataFrame(SEXP x) { return backToR(tandrel::DataFrame(x)); }
+Rcpp::List roundtrip_DataFrame(SEXP x) { return backToRAlsoMoved(tandrel::DataFrame(x)); }
 
 // [[Rcpp::export]]
 Rcpp::List roundtrip_DataFrameRcppDate(SEXP x) {
     SwitchOn rcppDates(tandrel::DataFrame::useRcppDate_);
-    return backToR(tandrel::DataFrame(x));
+    return backToRAlsoMoved(tandrel::DataFrame(x));
 }
 
 // [[Rcpp::export]]
@@ -87,7 +96,7 @@ Rcpp::List print_DataFrame(SEXP x) {
 }
 
 // [[Rcpp::export]]
-Rcpp::List roundtrip_ZooSeries(SEXP x) { return backToR(tandrel::ZooSeries(x)); }
+Rcpp::List roundtrip_ZooSeries(SEXP x) { return backToRAlsoMoved(tandrel::ZooSeries(x)); }
 
 // [[Rcpp::export]]
 Rcpp::List print_ZooSeries(SEXP x) {
@@ -99,7 +108,7 @@ Rcpp::List print_ZooSeries(SEXP x) {
 // [[Rcpp::export]]
 Rcpp::List roundtrip_ZooSeriesRcppDate(SEXP x) {
     SwitchOn rcppDates(tandrel::ZooSeries::useRcppDate_);
-    return backToR(tandrel::ZooSeries(x));
+    return backToRAlsoMoved(tandrel::ZooSeries(x));
 }
 
 // [[Rcpp::export]]
