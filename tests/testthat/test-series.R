@@ -358,10 +358,17 @@ test_that("native series whose sizes disagree are refused before any row is read
 
 test_that("a series given up by move converts as a copy does and is left empty", {
   days <- as.Date("2020-01-01") + c(3, 0, 2, 1)
-  for (x in list(zoo::zoo(c(4, 1, 3, 2), days), zoo::zoo(matrix(1:8 + 0.5, 4), days),
-                 zoo::zooreg(c(1.5, 2.5, 3.5), start = 2000, frequency = 4))) {
-    out <- native$seriesMoved(x)
-    expect_identical(out$moved, out$copied)
-    expect_identical(out$rowsLeft, 0L)
+  # Rows out of index order, with a tie, as a native caller or structure() may leave them.
+  unordered <- structure(c(5, 4, 1, 3, 2), index = days[c(1, 1:4)], class = "zoo")
+  series <- list(zoo::zoo(c(4, 1, 3, 2), days), zoo::zoo(matrix(1:8 + 0.5, 4), days), unordered,
+                 zoo::zooreg(c(1.5, 2.5, 3.5), start = 2000, frequency = 4),
+                 zoo::zoo(1:3 + 0.5, as.POSIXct("2020-01-01", tz = "UTC") + c(60, 0, 30)))
+  for (x in series) {
+    for (use_rcpp_date in c(FALSE, TRUE)) {
+      out <- native$seriesMoved(x, use_rcpp_date)
+      expect_identical(out$moved, out$copied)
+      expect_identical(out$rowsLeft, 0L)
+    }
   }
+  expect_identical(as.numeric(native$seriesMoved(unordered)$moved), c(1, 2, 3, 5, 4))
 })

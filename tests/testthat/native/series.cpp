@@ -143,7 +143,8 @@ Rcpp::List validate(std::string kind, Rcpp::NumericVector index, double frequenc
 
 // The same series converted by copy and given up by move, and the rows the move leaves.
 // [[Rcpp::export]]
-Rcpp::List seriesMoved(SEXP x) {
+Rcpp::List seriesMoved(SEXP x, bool useRcppDate = false) {
+    RcppDateSwitch dates(useRcppDate);
     ZooSeries kept(x), given(x);
     Rcpp::RObject copied = Rcpp::wrap(kept);
     Rcpp::RObject moved = Rcpp::wrap(std::move(given));
