@@ -10,42 +10,31 @@ namespace tandrel {
 
 namespace {
 
-// Calls checked(index, data, validator) once the sizes of the index and data vectors given
-// agree with the series' row and column counts.
-template <typename Index, typename Data, typename Checked>
-auto withCheckedSizes(const ZooSeries& series, const std::vector<Index>& index,
-                      const std::vector<Data>& data, Checked&& checked) {
-    const ZooSeriesValidator<Index, Data> validator(index, data);
-    validator.checkSizes(series.getNrow(), series.getNcol());
-    return checked(index, data, validator);
-}
-
-// Calls visit(data) with the data vector the series uses.
-template <typename Visit>
-auto withData(const ZooSeries& series, Visit&& visit) {
-    return series.isMatrix() ? visit(series.matrixDouble()) : visit(series.vectorDouble());
-}
-
 // Calls visit(index, data, validator) with the index and data vectors the series uses, once
 // their sizes are known to agree with the row and column counts.
 template <typename Visit>
 auto withCheckedRows(const ZooSeries& series, Visit&& visit) {
-    auto withIndex = [&](const auto& index) {
-        return withData(series, [&](const auto& data) {
-            return withCheckedSizes(series, index, data, visit);
-        });
+    auto withData = [&](const auto& index) {
+        auto run = [&](const auto& data) {
+            using Index = typename std::decay_t<decltype(index)>::value_type;
+            using Data = typename std::decay_t<decltype(data)>::value_type;
+            const ZooSeriesValidator<Index, Data> validator(index, data);
+            validator.checkSizes(series.getNrow(), series.getNcol());
+            return visit(index, data, validator);
+        };
+        return series.isMatrix() ? run(series.matrixDouble()) : run(series.vectorDouble());
     };
     switch (series.getIndexType()) {
         case INDEX_INT:
-            return withIndex(series.indexInt());
+            return withData(series.indexInt());
         case INDEX_DOUBLE:
-            return withIndex(series.indexDouble());
+            return withData(series.indexDouble());
         case INDEX_FINDATE:
-            return withIndex(series.indexFinDate());
+            return withData(series.indexFinDate());
         case INDEX_RCPPDATE:
-            return withIndex(series.indexRcppDate());
+            return withData(series.indexRcppDate());
         default:  // the accessor rejects any kind but its own
-            return withIndex(series.indexRcppDatetime());
+            return withData(series.indexRcppDatetime());
     }
 }
 
@@ -76,16 +65,7 @@ SEXP numericIndex(const std::vector<T>& index, const std::vector<int>& order, Va
     return out;
 }
 
-// A Date vector of the days jdn(index element) gives.
-template <typename T, typename Jdn>
-SEXP dateIndex(const std::vector<T>& index, const std::vector<int>& order, Jdn jdn,
-               RegionProtect& protect) {
-    SEXP out = numericIndex(
-        index, order,
-        [&](const T& day) { return static_cast<double>(jdn(day)) - FinDate::R_Offset; }, protect);
-    detail::setClass(out, "Date");
-    return out;
-}
+double rDays(int jdn) { return static_cast<double>(jdn) - FinDate::R_Offset; }
 
 SEXP encodeIndex(const std::vector<int>& index, const std::vector<int>& order,
                  RegionProtect& protect) {
@@ -103,14 +83,18 @@ SEXP encodeIndex(const std::vector<double>& index, const std::vector<int>& order
 
 SEXP encodeIndex(const std::vector<FinDate>& index, const std::vector<int>& order,
                  RegionProtect& protect) {
-    return dateIndex(
-        index, order, [](const FinDate& d) { return d.getJDN(); }, protect);
+    SEXP out = numericIndex(
+        index, order, [](const FinDate& d) { return rDays(d.getJDN()); }, protect);
+    detail::setClass(out, "Date");
+    return out;
 }
 
 SEXP encodeIndex(const std::vector<RcppDate>& index, const std::vector<int>& order,
                  RegionProtect& protect) {
-    return dateIndex(
-        index, order, [](const RcppDate& d) { return d.getJDN(); }, protect);
+    SEXP out = numericIndex(
+        index, order, [](const RcppDate& d) { return rDays(d.getJDN()); }, protect);
+    detail::setClass(out, "Date");
+    return out;
 }
 
 SEXP encodeIndex(const std::vector<RcppDatetime>& index, const std::vector<int>& order,
@@ -123,34 +107,6 @@ SEXP encodeIndex(const std::vector<RcppDatetime>& index, const std::vector<int>&
 }
 
 // ---- Printing -----------------------------------------------------------------------------
-
-// The zoo object of the rows in index order, the index written by encode(index, order,
-// protect); valuesWritten() is called once the values are in it.
-template <typename Index, typename Data, typename Validator, typename Encode,
-          typename ValuesWritten>
-SEXP zooObject(const ZooSeries& series, const std::vector<Index>& index,
-               const std::vector<Data>& data, const Validator& validator, Encode encode,
-               ValuesWritten valuesWritten) {
-    const std::vector<int> order = validator.rowOrder();
-    const bool regular = validator.isRegular(series.getFrequency());
-    return detail::inRRegion([&](RegionProtect& protect) {
-        const R_xlen_t size = static_cast<R_xlen_t>(series.getNrow()) * series.getNcol();
-        SEXP values = protect(series.isMatrix()
-                                  ? Rf_allocMatrix(REALSXP, series.getNrow(), series.getNcol())
-                                  : Rf_allocVector(REALSXP, size));
-        if (regular) {
-            detail::setClass(values, "zooreg", "zoo", protect);
-            SEXP frequency = protect(Rf_ScalarReal(series.getFrequency()));
-            Rf_setAttrib(values, Rf_install("frequency"), frequency);
-        } else {
-            detail::setClass(values, "zoo");
-        }
-        copyRows(REAL(values), data, order);
-        valuesWritten();
-        Rf_setAttrib(values, Rf_install("index"), encode(index, order, protect));
-        return values;
-    });
-}
 
 void printEntry(int v) { Rprintf("%d ", v); }
 void printEntry(double v) { Rprintf("%lf ", v); }
@@ -168,14 +124,27 @@ void printRows(const std::vector<double>& data) {
 
 template <class ValuesWritten>
 SEXP ZooSeries::toR(ValuesWritten valuesWritten) const {
-    return withCheckedRows(*this, [&](const auto& index, const auto& data, const auto& validator) {
-        return zooObject(
-            *this, index, data, validator,
-            [](const auto& i, const std::vector<int>& order, RegionProtect& protect) {
-                return encodeIndex(i, order, protect);
-            },
-            valuesWritten);
-    });
+    return withCheckedRows(
+        *this, [&](const auto& index, const auto& data, const auto& validator) -> SEXP {
+            const std::vector<int> order = validator.rowOrder();
+            const bool regular = validator.isRegular(frequency_);
+            return detail::inRRegion([&](RegionProtect& protect) {
+                const R_xlen_t size = static_cast<R_xlen_t>(nrow_) * ncol_;
+                SEXP values = protect(isMatrix_ ? Rf_allocMatrix(REALSXP, nrow_, ncol_)
+                                                : Rf_allocVector(REALSXP, size));
+                if (regular) {
+                    detail::setClass(values, "zooreg", "zoo", protect);
+                    SEXP frequency = protect(Rf_ScalarReal(frequency_));
+                    Rf_setAttrib(values, Rf_install("frequency"), frequency);
+                } else {
+                    detail::setClass(values, "zoo");
+                }
+                copyRows(REAL(values), data, order);
+                valuesWritten();
+                Rf_setAttrib(values, Rf_install("index"), encodeIndex(index, order, protect));
+                return values;
+            });
+        });
 }
 
 ZooSeries::operator SEXP() const {
@@ -187,35 +156,9 @@ SEXP ZooSeries::moveToR() {
         ZooSeries& series;
         ~EmptiedOnExit() { series.becomeEmpty(); }
     } emptied{*this};
-    const auto freeValues = [this] {
+    return toR([this] {
         std::vector<double>().swap(vectorDouble_);
         std::vector<std::vector<double> >().swap(matrixDouble_);
-    };
-    if (indexType_ != INDEX_FINDATE && indexType_ != INDEX_RCPPDATE) return toR(freeValues);
-
-    // A date index goes on as day numbers, a fifth of a FinDate, so that ordering the rows does
-    // not meet the native index at its full size.
-    std::vector<int> days;
-    const auto dayNumbers = [&days](const auto& dates) {
-        days.reserve(dates.size());
-        for (const auto& date : dates) days.push_back(date.getJDN());
-    };
-    if (indexType_ == INDEX_FINDATE) dayNumbers(indexFinDate_);
-    else dayNumbers(indexRcppDate_);
-    std::vector<FinDate>().swap(indexFinDate_);
-    std::vector<RcppDate>().swap(indexRcppDate_);
-    return withData(*this, [&](const auto& data) {
-        return withCheckedSizes(*this, days, data, [&](const auto& index, const auto& rows,
-                                                       const auto& validator) {
-            return zooObject(
-                *this, index, rows, validator,
-                [](const std::vector<int>& jdns, const std::vector<int>& order,
-                   RegionProtect& protect) {
-                    return dateIndex(
-                        jdns, order, [](int jdn) { return jdn; }, protect);
-                },
-                freeValues);
-        });
     });
 }
 
