@@ -7,13 +7,13 @@
 
 #include <tandrel/calendar.h>
 
-#include "arguments.h"
-
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
+
+#include "arguments.h"
 
 namespace tandrel {
 namespace rapi {
