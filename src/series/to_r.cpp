@@ -5,17 +5,19 @@
 #include <type_traits>
 
 #include "../interface/r_classes.h"
+#include "row_order.h"
 
 namespace tandrel {
 
 namespace {
 
 // Calls visit(index, data, validator) with the index and data vectors the series uses, once
-// their sizes are known to agree with the row and column counts.
-template <typename Visit>
-auto withCheckedRows(const ZooSeries& series, Visit&& visit) {
-    auto withData = [&](const auto& index) {
-        auto run = [&](const auto& data) {
+// their sizes are known to agree with the row and column counts. Series is ZooSeries or const
+// ZooSeries, and the vectors are handed out as the series is.
+template <typename Series, typename Visit>
+auto withCheckedRows(Series& series, Visit&& visit) {
+    auto withData = [&](auto& index) {
+        auto run = [&](auto& data) {
             using Index = typename std::decay_t<decltype(index)>::value_type;
             using Data = typename std::decay_t<decltype(data)>::value_type;
             const ZooSeriesValidator<Index, Data> validator(index, data);
@@ -40,13 +42,14 @@ auto withCheckedRows(const ZooSeries& series, Visit&& visit) {
 
 // ---- Conversion ---------------------------------------------------------------------------
 
-void copyRows(double* out, const std::vector<double>& data, const std::vector<int>& order) {
-    for (std::size_t i = 0; i < order.size(); ++i) out[i] = data[order[i]];
+template <typename Order>
+void copyRows(double* out, const std::vector<double>& data, const Order& order) {
+    for (std::size_t i = 0; i < data.size(); ++i) out[i] = data[order[i]];
 }
 
-void copyRows(double* out, const std::vector<std::vector<double> >& data,
-              const std::vector<int>& order) {
-    const std::size_t nrow = order.size();
+template <typename Order>
+void copyRows(double* out, const std::vector<std::vector<double> >& data, const Order& order) {
+    const std::size_t nrow = data.size();
     for (std::size_t i = 0; i < nrow; ++i) {
         const std::vector<double>& row = data[order[i]];
         for (std::size_t j = 0; j < row.size(); ++j) out[i + nrow * j] = row[j];
@@ -55,56 +58,84 @@ void copyRows(double* out, const std::vector<std::vector<double> >& data,
 
 using detail::RegionProtect;
 
-// The index in row order as a new double vector; call it inside a region.
-template <typename T, typename Value>
-SEXP numericIndex(const std::vector<T>& index, const std::vector<int>& order, Value value,
-                  RegionProtect& protect) {
-    SEXP out = protect(Rf_allocVector(REALSXP, static_cast<R_xlen_t>(order.size())));
+// A double vector of n values, value(i) the ith; call it inside a region.
+template <typename Value>
+SEXP doubleVector(std::size_t n, Value value, RegionProtect& protect) {
+    SEXP out = protect(Rf_allocVector(REALSXP, static_cast<R_xlen_t>(n)));
     double* o = REAL(out);
-    for (std::size_t i = 0; i < order.size(); ++i) o[i] = value(index[order[i]]);
+    for (std::size_t i = 0; i < n; ++i) o[i] = value(i);
     return out;
 }
 
-double rDays(int jdn) { return static_cast<double>(jdn) - FinDate::R_Offset; }
+// A Date vector of n days, jdn(i) the day number of the ith.
+template <typename Jdn>
+SEXP dateVector(std::size_t n, Jdn jdn, RegionProtect& protect) {
+    SEXP out = doubleVector(
+        n, [&](std::size_t i) { return static_cast<double>(jdn(i)) - FinDate::R_Offset; },
+        protect);
+    detail::setClass(out, "Date");
+    return out;
+}
 
-SEXP encodeIndex(const std::vector<int>& index, const std::vector<int>& order,
-                 RegionProtect& protect) {
-    SEXP out = protect(Rf_allocVector(INTSXP, static_cast<R_xlen_t>(order.size())));
+// ---- The index in row order ---------------------------------------------------------------
+
+template <typename Order>
+SEXP encodeIndex(const std::vector<int>& index, const Order& order, RegionProtect& protect) {
+    SEXP out = protect(Rf_allocVector(INTSXP, static_cast<R_xlen_t>(index.size())));
     int* o = INTEGER(out);
-    for (std::size_t i = 0; i < order.size(); ++i) o[i] = index[order[i]];
+    for (std::size_t i = 0; i < index.size(); ++i) o[i] = index[order[i]];
     return out;
 }
 
-SEXP encodeIndex(const std::vector<double>& index, const std::vector<int>& order,
-                 RegionProtect& protect) {
-    return numericIndex(
-        index, order, [](double v) { return v; }, protect);
+template <typename Order>
+SEXP encodeIndex(const std::vector<double>& index, const Order& order, RegionProtect& protect) {
+    return doubleVector(
+        index.size(), [&](std::size_t i) { return index[order[i]]; }, protect);
 }
 
-SEXP encodeIndex(const std::vector<FinDate>& index, const std::vector<int>& order,
-                 RegionProtect& protect) {
-    SEXP out = numericIndex(
-        index, order, [](const FinDate& d) { return rDays(d.getJDN()); }, protect);
-    detail::setClass(out, "Date");
-    return out;
+template <typename Date, typename Order>
+SEXP encodeDates(const std::vector<Date>& index, const Order& order, RegionProtect& protect) {
+    return dateVector(
+        index.size(), [&](std::size_t i) { return index[order[i]].getJDN(); }, protect);
 }
 
-SEXP encodeIndex(const std::vector<RcppDate>& index, const std::vector<int>& order,
-                 RegionProtect& protect) {
-    SEXP out = numericIndex(
-        index, order, [](const RcppDate& d) { return rDays(d.getJDN()); }, protect);
-    detail::setClass(out, "Date");
-    return out;
+template <typename Order>
+SEXP encodeIndex(const std::vector<FinDate>& index, const Order& order, RegionProtect& protect) {
+    return encodeDates(index, order, protect);
 }
 
-SEXP encodeIndex(const std::vector<RcppDatetime>& index, const std::vector<int>& order,
+template <typename Order>
+SEXP encodeIndex(const std::vector<RcppDate>& index, const Order& order, RegionProtect& protect) {
+    return encodeDates(index, order, protect);
+}
+
+template <typename Order>
+SEXP encodeIndex(const std::vector<RcppDatetime>& index, const Order& order,
                  RegionProtect& protect) {
     if (index.empty()) throw std::range_error("ZooSeries add; zero length vector<DateTime>");
-    SEXP out = numericIndex(
-        index, order, [](const RcppDatetime& t) { return t.getFractionalTimestamp(); }, protect);
+    SEXP out = doubleVector(
+        index.size(), [&](std::size_t i) { return index[order[i]].getFractionalTimestamp(); },
+        protect);
     detail::setDatetimeClass(out, protect);
     return out;
 }
+
+// The days of a date index as the order's entries hold them, for a series given up once its
+// dates are freed.
+template <typename Order>
+struct DaysInOrder {
+    const Order& order;
+};
+
+template <typename Order>
+SEXP encodeIndex(const DaysInOrder<Order>& days, const Order&, RegionProtect& protect) {
+    return dateVector(
+        days.order.size(), [&](std::size_t i) { return detail::intOfKey(days.order.keyAt(i)); },
+        protect);
+}
+
+template <typename T>
+constexpr bool isDate = std::is_same<T, FinDate>::value || std::is_same<T, RcppDate>::value;
 
 // ---- Printing -----------------------------------------------------------------------------
 
@@ -120,35 +151,39 @@ void printRows(const std::vector<double>& data) {
     Rprintf("\n");
 }
 
-}  // namespace
-
-template <class ValuesWritten>
-SEXP ZooSeries::toR(ValuesWritten valuesWritten) const {
-    return withCheckedRows(
-        *this, [&](const auto& index, const auto& data, const auto& validator) -> SEXP {
-            const std::vector<int> order = validator.rowOrder();
-            const bool regular = validator.isRegular(frequency_);
-            return detail::inRRegion([&](RegionProtect& protect) {
-                const R_xlen_t size = static_cast<R_xlen_t>(nrow_) * ncol_;
-                SEXP values = protect(isMatrix_ ? Rf_allocMatrix(REALSXP, nrow_, ncol_)
+// The zoo object of rows whose sizes are checked, in the order given; valuesWritten() is called
+// once the values are in it.
+template <typename IndexValues, typename Data, typename Order, typename ValuesWritten>
+SEXP zooObject(const ZooSeries& series, const IndexValues& index,
+               const std::vector<Data>& data, const Order& order, bool regular,
+               ValuesWritten valuesWritten) {
+    return detail::inRRegion([&](RegionProtect& protect) {
+        const int nrow = series.getNrow(), ncol = series.getNcol();
+        const R_xlen_t size = static_cast<R_xlen_t>(nrow) * ncol;
+        SEXP values = protect(series.isMatrix() ? Rf_allocMatrix(REALSXP, nrow, ncol)
                                                 : Rf_allocVector(REALSXP, size));
-                if (regular) {
-                    detail::setClass(values, "zooreg", "zoo", protect);
-                    SEXP frequency = protect(Rf_ScalarReal(frequency_));
-                    Rf_setAttrib(values, Rf_install("frequency"), frequency);
-                } else {
-                    detail::setClass(values, "zoo");
-                }
-                copyRows(REAL(values), data, order);
-                valuesWritten();
-                Rf_setAttrib(values, Rf_install("index"), encodeIndex(index, order, protect));
-                return values;
-            });
-        });
+        if (regular) {
+            detail::setClass(values, "zooreg", "zoo", protect);
+            SEXP frequency = protect(Rf_ScalarReal(series.getFrequency()));
+            Rf_setAttrib(values, Rf_install("frequency"), frequency);
+        } else {
+            detail::setClass(values, "zoo");
+        }
+        copyRows(REAL(values), data, order);
+        valuesWritten();
+        Rf_setAttrib(values, Rf_install("index"), encodeIndex(index, order, protect));
+        return values;
+    });
 }
 
+}  // namespace
+
 ZooSeries::operator SEXP() const {
-    return toR([] {});
+    return withCheckedRows(*this, [this](const auto& index, const auto& data,
+                                         const auto& validator) {
+        const detail::RowOrder<typename std::decay_t<decltype(index)>::value_type> order(index);
+        return zooObject(*this, index, data, order, validator.isRegular(frequency_), [] {});
+    });
 }
 
 SEXP ZooSeries::moveToR() {
@@ -156,9 +191,25 @@ SEXP ZooSeries::moveToR() {
         ZooSeries& series;
         ~EmptiedOnExit() { series.becomeEmpty(); }
     } emptied{*this};
-    return toR([this] {
-        std::vector<double>().swap(vectorDouble_);
-        std::vector<std::vector<double> >().swap(matrixDouble_);
+    return withCheckedRows(*this, [this](auto& index, auto& data, const auto& validator) {
+        using Index = typename std::decay_t<decltype(index)>::value_type;
+        // regularity is a property of the stored order
+        const bool regular = validator.isRegular(frequency_);
+        const detail::RowOrder<Index> order(index);
+        const auto freeValues = [this] {
+            std::vector<double>().swap(vectorDouble_);
+            std::vector<std::vector<double> >().swap(matrixDouble_);
+        };
+        if constexpr (isDate<Index>) {
+            // The entries of an order carry the day numbers, so a date index, five times their
+            // size, need not be held while the R vectors are made.
+            if (order.holdsEntries()) {
+                std::vector<Index>().swap(index);
+                return zooObject(*this, DaysInOrder<detail::RowOrder<Index> >{order}, data, order, regular,
+                                 freeValues);
+            }
+        }
+        return zooObject(*this, index, data, order, regular, freeValues);
     });
 }
 

@@ -371,4 +371,28 @@ test_that("a series given up by move converts as a copy does and is left empty",
     }
   }
   expect_identical(as.numeric(native$seriesMoved(unordered)$moved), c(1, 2, 3, 5, 4))
+
+  # Long enough for the radix sort, with ties, and rearranged where they are: the rows must
+  # come out in R's stable order by index, the values moved with them.
+  set.seed(11)
+  n <- 2000
+  stamps <- list(dates = as.Date("2020-01-01") + sample(n %/% 2, n, replace = TRUE),
+                 numbers = c(NaN, sample(c(-1e6, -0.5, 0, 1e-3, 7.25, 1e9), n - 1, TRUE)))
+  for (index in stamps) {
+    for (x in list(structure(seq_len(n) + 0.5, index = index, class = "zoo"),
+                   structure(matrix(seq_len(2 * n) + 0.5, n), index = index, class = "zoo"))) {
+      out <- native$seriesMoved(x)
+      expect_identical(out$moved, out$copied)
+      rows <- order(as.numeric(index), method = "radix")
+      expect_identical(as.numeric(zoo::coredata(out$moved)),
+                       as.numeric(as.matrix(zoo::coredata(x))[rows, ]))
+      expect_identical(as.numeric(attr(out$moved, "index")), as.numeric(index[rows]))
+    }
+  }
+  # whether the series is regular is decided on the stored order, before the rows are moved
+  regular_as_stored <- structure(c(1, 2, 3), index = c(0, 2, 1.5), frequency = 1,
+                                 class = c("zooreg", "zoo"))
+  out <- native$seriesMoved(regular_as_stored)
+  expect_identical(out$moved, out$copied)
+  expect_s3_class(out$moved, "zooreg")
 })

@@ -82,8 +82,9 @@ class ZooSeries : public detail::UseRcppDateSwitch<&detail::ApiTable::zooSeriesU
     // index order. The series itself keeps its stored order.
     operator SEXP() const;
 
-    // The same zoo object, freeing the native values as soon as they are written, so that a
-    // long series is not held twice. The series is left empty, also when the conversion fails.
+    // The same zoo object, ordering the rows where they are and freeing the native values as
+    // soon as they are written, so that a long series is not held twice. The series is left
+    // empty, also when the conversion fails.
     // Rcpp::wrap of a temporary or moved-from series calls it.
     SEXP moveToR();
 
@@ -97,9 +98,6 @@ class ZooSeries : public detail::UseRcppDateSwitch<&detail::ApiTable::zooSeriesU
 #endif
 
   private:
-    // The zoo object; valuesWritten() is called once the values are in it.
-    template <class ValuesWritten>
-    SEXP toR(ValuesWritten valuesWritten) const;
     void becomeEmpty() noexcept;
 
     template <typename T>
