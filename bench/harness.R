@@ -55,12 +55,14 @@ feature_built <- function(feature) {
 
 fixtures <- new.env(parent = emptyenv())
 
+# Compiled once per run: a process that measures memory for the run reuses the parent's build.
 native_fixture <- function(name) {
   if (is.null(fixtures[[name]])) {
     env <- new.env(parent = globalenv())
     message("compiling bench/native/", name, ".cpp")
+    cache <- Sys.getenv("TANDREL_BENCH_FIXTURES", file.path(tempdir(), "fixtures"))
     Rcpp::sourceCpp(file.path(bench_dir, "native", paste0(name, ".cpp")), env = env,
-                    showOutput = FALSE)
+                    cacheDir = cache, showOutput = FALSE)
     fixtures[[name]] <- env
   }
   fixtures[[name]]
@@ -135,29 +137,44 @@ run_case <- function(case, sizes) {
   do.call(rbind, rows)
 }
 
-# Peak memory, in bytes, of run(): how far the process's resident set grew above what it held
-# before, read from Linux's high-water mark (reset first). Large allocations must have pages of
-# their own (map_allocations_from in native/memory.cpp), so that what a call frees is given
-# back at once; and freed memory is given back before the call, so that reusing it counts.
-peak_memory <- function(run) {
-  status_kb <- function(field) {
-    line <- grep(paste0("^", field, ":"), readLines("/proc/self/status"), value = TRUE)
-    as.numeric(sub("^[^0-9]*([0-9]+) kB$", "\\1", line))
+# ---- Peak memory -------------------------------------------------------------------------
+# Measured in a process of its own (see run.R) into which native/heap_peak.c is preloaded: it
+# counts the bytes held in malloc'd blocks, which R's vectors and the native copies both are,
+# and the most held. The resident set is no measure of this: the kernel counts it in batches
+# of pages (an error of a hundred kilobytes or more, the whole of a 10,000-row call), and keeps
+# in it freed memory the allocator has not given back.
+
+# Builds the counter; its path, or NULL where it cannot be built or used (glibc only).
+build_heap_counter <- function(dir) {
+  if (!identical(Sys.info()[["sysname"]], "Linux")) {
+    return(NULL)
   }
-  gc(full = TRUE)
-  native_fixture("memory")$return_free_memory()
-  writeLines("5", "/proc/self/clear_refs")
-  before <- status_kb("VmRSS")
-  result <- run()
-  peak <- status_kb("VmHWM")
-  force(result)
-  1024 * (peak - before)
+  out <- file.path(dir, "heap_peak.so")
+  compiler <- strsplit(trimws(system2(file.path(R.home("bin"), "R"), c("CMD", "config", "CC"),
+                                      stdout = TRUE)), " +")[[1]]
+  status <- suppressWarnings(system2(
+    compiler[1], c(compiler[-1], "-O2", "-fPIC", "-shared", "-o", shQuote(out),
+                   shQuote(file.path(bench_dir, "native", "heap_peak.c"))),
+    stdout = FALSE, stderr = FALSE))
+  if (identical(status, 0L) && file.exists(out)) out else NULL
 }
 
-memory_measurable <- function() {
-  file.exists("/proc/self/clear_refs") && file.exists("/proc/self/status") &&
-    isTRUE(tryCatch(native_fixture("memory")$map_allocations_from(32 * 1024),
-                    error = function(e) FALSE))
+# In the measuring process: whether the preloaded counter at `path` sees every allocation.
+heap_counter_ready <- function(path) {
+  isTRUE(tryCatch({
+    dyn.load(path)
+    .C("heap_peak_counting", counting = 0L)$counting == 1L
+  }, error = function(e) FALSE))
+}
+
+# Peak memory, in bytes, of run(): the most held during the call above what was held before it.
+peak_memory <- function(run) {
+  gc(full = TRUE)
+  .C("heap_peak_start")
+  result <- run()
+  peak <- .C("heap_peak_above_start", bytes = 0)$bytes
+  force(result)
+  peak
 }
 
 # The memory rows of a case: tandrel's peak over the size of the object, the median of three
