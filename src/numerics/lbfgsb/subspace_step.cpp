@@ -54,6 +54,26 @@ bool solveReducedSystem(const LimitedMemory& memory, const FreeSetProducts& prod
     return true;
 }
 
+// Columns j0, j0 + 1, ... (at most groupSize, up to k) of Y and S, weighted alpha(j) and beta(j).
+template <class Alpha, class Beta>
+ColumnGroup columnGroup(const LimitedMemory& memory, int j0, Alpha alpha, Beta beta) {
+    ColumnGroup group;
+    group.size = std::min(groupSize, memory.size() - j0);
+    for (int g = 0; g < group.size; ++g) {
+        group.a[g] = memory.y(j0 + g);
+        group.b[g] = memory.s(j0 + g);
+        group.alpha[g] = alpha(j0 + g);
+        group.beta[g] = beta(j0 + g);
+    }
+    return group;
+}
+
+// r[i] as it stands: the start of every group after the first.
+struct Current {
+    const double* r;
+    double operator()(int i) const { return r[i]; }
+};
+
 // The reduced gradient r on the free rows (into r) and V'r (into vr); mc = M c. The rows go
 // in blocks small enough that the second read of a block's columns finds them in cache.
 template <class Index>
@@ -62,21 +82,24 @@ void reducedGradient(int count, Index at, const double* x, const double* g, cons
     constexpr int blockRows = 256;
     const int k = memory.size();
     const double theta = memory.theta();
+    const auto alpha = [mc](int j) { return mc[j]; };
+    const auto beta = [mc, k, theta](int j) { return theta * mc[k + j]; };
+    const auto first = [g, xcp, x, theta](int i) { return g[i] + theta * (xcp[i] - x[i]); };
     std::fill(vr, vr + 2 * k, 0.0);
     for (int start = 0; start < count; start += blockRows) {
         const int rows = std::min(blockRows, count - start);
         const Offset<Index> block{at, start};
-        for (int f = 0; f < rows; ++f) {
-            const int i = block[f];
-            r[i] = g[i] + theta * (xcp[i] - x[i]);
-        }
-        for (int j = 0; j < k; ++j)
-            subtractColumns(rows, block, mc[j], memory.y(j), theta * mc[k + j], memory.s(j), r);
-        for (int j = 0; j < k; ++j) {
-            double yr, sr;
-            pairDots(rows, block, memory.y(j), memory.s(j), r, yr, sr);
-            vr[j] += yr;
-            vr[k + j] += theta * sr;
+        subtractGroup(rows, block, first, columnGroup(memory, 0, alpha, beta), r);
+        for (int j0 = groupSize; j0 < k; j0 += groupSize)
+            subtractGroup(rows, block, Current{r}, columnGroup(memory, j0, alpha, beta), r);
+        for (int j0 = 0; j0 < k; j0 += groupSize) {
+            const ColumnGroup group = columnGroup(memory, j0, alpha, beta);
+            double yr[groupSize], sr[groupSize];
+            groupDots(rows, block, group, r, yr, sr);
+            for (int c = 0; c < group.size; ++c) {
+                vr[j0 + c] += yr[c];
+                vr[k + j0 + c] += theta * sr[c];
+            }
         }
     }
 }
@@ -86,10 +109,12 @@ template <class Index>
 void freeStep(int count, Index at, const LimitedMemory& memory, const double* v, double* r) {
     const int k = memory.size();
     const double inverse = 1.0 / memory.theta();
-    for (int f = 0; f < count; ++f) r[at[f]] *= -inverse;
-    for (int j = 0; j < k; ++j)
-        subtractColumns(count, at, v[j] * inverse * inverse, memory.y(j), v[k + j] * inverse,
-                        memory.s(j), r);
+    const auto alpha = [v, inverse](int j) { return v[j] * inverse * inverse; };
+    const auto beta = [v, k, inverse](int j) { return v[k + j] * inverse; };
+    const auto first = [r, inverse](int i) { return r[i] * -inverse; };
+    subtractGroup(count, at, first, columnGroup(memory, 0, alpha, beta), r);
+    for (int j0 = groupSize; j0 < k; j0 += groupSize)
+        subtractGroup(count, at, Current{r}, columnGroup(memory, j0, alpha, beta), r);
 }
 
 // The Newton step du on the free rows, into du.
