@@ -12,35 +12,43 @@ namespace tandrel {
 namespace detail {
 namespace lbfgsb {
 
-DescentPath descentPath(const Box& box, const double* x, const double* g, const WorkArea& work) {
+template <class Bounds>
+DescentPath descentPath(const Bounds& box, const double* x, const double* g,
+                        const WorkArea& work) {
     const double infinity = std::numeric_limits<double>::infinity();
+    // Locals, not the structures' fields: the stores below could alias those and force reloads.
+    const int n = box.n;
     double* d = work.direction;
     double* breakpoint = work.xcp;
     int* status = work.status;
-    DescentPath path{0, 0.0, infinity};
-    for (int i = 0; i < box.n; ++i) {
+    int moving = 0;
+    double slope = 0.0, earliest = infinity;
+    for (int i = 0; i < n; ++i) {
         // The bound that -g points to (infinite where there is none) and the step to it:
-        // infinite unless -g points to a finite bound.
+        // infinite unless -g points to a finite bound. The quotient is taken even where g is
+        // zero and then discarded, which keeps the loop free of branches.
         const double gi = g[i];
         const bool up = gi < 0.0;
         const double lowerBound = box.lowerBound(i), upperBound = box.upperBound(i);
         const double bound = up ? upperBound : lowerBound;
-        const double t = gi != 0.0 ? (x[i] - bound) / gi : infinity;
-        const int at = box.codes[i] == BothBounds && box.lower[i] == box.upper[i] ? Fixed
-                       : t == 0.0                             ? (up ? AtUpper : AtLower)
-                                                              : Free;
+        const double quotient = (x[i] - bound) / gi;
+        const double t = gi != 0.0 ? quotient : infinity;
+        const int at = box.fixed(i) ? Fixed : t == 0.0 ? (up ? AtUpper : AtLower) : Free;
         const bool free = at == Free;
+        const double di = free ? -gi : 0.0;
+        const double ti = free ? t : infinity;
         status[i] = at;
-        d[i] = free ? -gi : 0.0;
-        breakpoint[i] = free ? t : infinity;
-        path.slope -= d[i] * d[i];
-        path.moving += d[i] != 0.0;
-        path.earliest = std::min(path.earliest, breakpoint[i]);
+        d[i] = di;
+        breakpoint[i] = ti;
+        slope -= di * di;
+        moving += di != 0.0;
+        earliest = std::min(earliest, ti);
     }
-    return path;
+    return {moving, slope, earliest};
 }
 
-CauchyPoint cauchyPoint(const Box& box, const double* x, const double* g,
+template <class Bounds>
+CauchyPoint cauchyPoint(const Bounds& box, const double* x, const double* g,
                         const LimitedMemory& memory, const WorkArea& work,
                         const DescentPath& path) {
     const int n = box.n, k = memory.size(), w = 2 * k;
@@ -121,6 +129,13 @@ CauchyPoint cauchyPoint(const Box& box, const double* x, const double* g,
     for (int a = 0; a < w; ++a) c[a] += dtMin * p[a];
     return {segments, c};
 }
+
+template DescentPath descentPath(const Box&, const double*, const double*, const WorkArea&);
+template DescentPath descentPath(const FullBox&, const double*, const double*, const WorkArea&);
+template CauchyPoint cauchyPoint(const Box&, const double*, const double*, const LimitedMemory&,
+                                 const WorkArea&, const DescentPath&);
+template CauchyPoint cauchyPoint(const FullBox&, const double*, const double*,
+                                 const LimitedMemory&, const WorkArea&, const DescentPath&);
 
 }  // namespace lbfgsb
 }  // namespace detail

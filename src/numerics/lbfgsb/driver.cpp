@@ -178,15 +178,25 @@ class Run {
             std::all_of(g_, g_ + box_.n, [](double v) { return std::isfinite(v); }));
     }
 
+    // Calls f with the bounds as the loops over n should see them.
+    template <class F>
+    void withBounds(F&& f) const {
+        if (state_.boxed)
+            f(FullBox(box_));
+        else
+            f(box_);
+    }
+
     // Component i of P(x - g) - x, in magnitude (x lies in the box).
-    double projectedGradient(int i) const {
-        return std::fabs(std::min(x_[i] - box_.lowerBound(i),
-                                  std::max(x_[i] - box_.upperBound(i), g_[i])));
+    template <class Bounds>
+    double projectedGradient(const Bounds& box, int i) const {
+        return std::fabs(std::min(x_[i] - box.lowerBound(i),
+                                  std::max(x_[i] - box.upperBound(i), g_[i])));
     }
 
     double projectedGradientNorm() const {
         double norm = 0.0;
-        for (int i = 0; i < box_.n; ++i) norm = std::max(norm, projectedGradient(i));
+        for (int i = 0; i < box_.n; ++i) norm = std::max(norm, projectedGradient(box_, i));
         return norm;
     }
 
@@ -194,10 +204,15 @@ class Run {
     // subspace step and the first trial of the line search. A failure with a non-empty memory
     // restarts from steepest descent; without memory it ends the run.
     void beginIteration(bool addPair = false) {
-        const int n = box_.n;
+        withBounds([&](const auto& box) { iterate(box, addPair); });
+    }
+
+    template <class Bounds>
+    void iterate(const Bounds& box, bool addPair) {
+        const int n = box.n;
         for (;;) {
             std::copy(work_.status, work_.status + n, work_.previousStatus);
-            const DescentPath path = descentPath(box_, x_, g_, work_);
+            const DescentPath path = descentPath(box, x_, g_, work_);
             if (addPair) {
                 addPair = false;
                 if (memory_.size() == m_) products_.dropOldest(m_);
@@ -209,13 +224,13 @@ class Run {
             } else {
                 memory_.project(work_.direction, work_.wd);
             }
-            const CauchyPoint cauchy = cauchyPoint(box_, x_, g_, memory_, work_, path);
+            const CauchyPoint cauchy = cauchyPoint(box, x_, g_, memory_, work_, path);
             const FreeSetChange change = partitionVariables(n, work_);
             if (memory_.size() > 0)
                 products_.follow(memory_, change.partition, work_.previousStatus, work_.status,
                                  change.entering + change.leaving);
             Direction direction;
-            if (!subspaceStep(box_, x_, g_, cauchy, change.partition, memory_, products_, work_,
+            if (!subspaceStep(box, x_, g_, cauchy, change.partition, memory_, products_, work_,
                               direction)) {
                 memory_.reset();
                 continue;
@@ -246,20 +261,25 @@ class Run {
 
     // x = P(x_k + stp d), saving x_k and its gradient first at the start of a search.
     void requestTrialPoint(bool saveIterate) {
+        withBounds([&](const auto& box) { moveToTrialPoint(box, saveIterate); });
+        state_.phase = AwaitLineSearchEvaluation;
+        setTask("FG_LNSRCH");
+    }
+
+    template <class Bounds>
+    void moveToTrialPoint(const Bounds& box, bool saveIterate) {
         const double stp = state_.ls.stp;
         const double* d = work_.direction;
         double* xk = work_.iterate;
         if (saveIterate) {
-            std::copy(g_, g_ + box_.n, work_.iterateGradient);
-            for (int i = 0; i < box_.n; ++i) {
+            std::copy(g_, g_ + box.n, work_.iterateGradient);
+            for (int i = 0; i < box.n; ++i) {
                 xk[i] = x_[i];
-                x_[i] = box_.project(i, x_[i] + stp * d[i]);
+                x_[i] = box.project(i, x_[i] + stp * d[i]);
             }
         } else {
-            for (int i = 0; i < box_.n; ++i) x_[i] = box_.project(i, xk[i] + stp * d[i]);
+            for (int i = 0; i < box.n; ++i) x_[i] = box.project(i, xk[i] + stp * d[i]);
         }
-        state_.phase = AwaitLineSearchEvaluation;
-        setTask("FG_LNSRCH");
     }
 
     // One pass over the trial point for all the line search and the end of the iteration
@@ -270,14 +290,21 @@ class Run {
     };
 
     Trial measureTrial() const {
+        Trial trial;
+        withBounds([&](const auto& box) { trial = measureTrial(box); });
+        return trial;
+    }
+
+    template <class Bounds>
+    Trial measureTrial(const Bounds& box) const {
         const double* d = work_.direction;
         const double* xk = work_.iterate;
         const double* gk = work_.iterateGradient;
         double nonFinite = 0.0, slope = 0.0, pgNorm = 0.0, sy = 0.0, yy = 0.0;
-        for (int i = 0; i < box_.n; ++i) {
+        for (int i = 0; i < box.n; ++i) {
             nonFinite += g_[i] * 0.0;  // NaN once any g is infinite or NaN
             slope += g_[i] * d[i];
-            pgNorm = std::max(pgNorm, projectedGradient(i));
+            pgNorm = std::max(pgNorm, projectedGradient(box, i));
             const double s = x_[i] - xk[i], y = g_[i] - gk[i];
             sy += s * y;
             yy += y * y;

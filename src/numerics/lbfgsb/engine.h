@@ -46,6 +46,24 @@ struct Box {
     double project(int i, double v) const {
         return std::min(std::max(v, lowerBound(i)), upperBound(i));
     }
+    bool fixed(int i) const { return codes[i] == BothBounds && lower[i] == upper[i]; }
+};
+
+// A Box whose variables all have both bounds, as ConstrainedMinimizer's always do: the same
+// answers without reading the codes, so that the loops over n that take it have no branch on
+// them. The functions below that take either are instantiated for both.
+struct FullBox {
+    int n;
+    const double* lower;
+    const double* upper;
+
+    explicit FullBox(const Box& box) : n(box.n), lower(box.lower), upper(box.upper) {}
+    static bool hasLower(int) { return true; }
+    static bool hasUpper(int) { return true; }
+    double lowerBound(int i) const { return lower[i]; }
+    double upperBound(int i) const { return upper[i]; }
+    double project(int i, double v) const { return std::min(std::max(v, lower[i]), upper[i]); }
+    bool fixed(int i) const { return lower[i] == upper[i]; }
 };
 
 // Where a run keeps its arrays inside the caller's wa (doubles) and iwa (ints), which hold them
@@ -173,7 +191,9 @@ struct DescentPath {
     double slope;     // of the model along d at x: -d'd
     double earliest;  // the first breakpoint
 };
-DescentPath descentPath(const Box& box, const double* x, const double* g, const WorkArea& work);
+template <class Bounds>
+DescentPath descentPath(const Bounds& box, const double* x, const double* g,
+                        const WorkArea& work);
 
 struct CauchyPoint {
     int segments;     // path segments explored
@@ -183,7 +203,8 @@ struct CauchyPoint {
 // The generalized Cauchy point, the first local minimizer of the model along the path, given
 // W'd in work.wd. Writes the point to work.xcp and updates the status of the
 // variables that reach their bounds before it.
-CauchyPoint cauchyPoint(const Box& box, const double* x, const double* g,
+template <class Bounds>
+CauchyPoint cauchyPoint(const Bounds& box, const double* x, const double* g,
                         const LimitedMemory& memory, const WorkArea& work,
                         const DescentPath& path);
 
@@ -205,7 +226,8 @@ struct Direction {
 // Minimizes the model over the variables left free at the Cauchy point and writes the search
 // direction towards the (feasible) minimizer to work.direction. Returns false when the reduced
 // system is singular.
-bool subspaceStep(const Box& box, const double* x, const double* g, const CauchyPoint& cauchy,
+template <class Bounds>
+bool subspaceStep(const Bounds& box, const double* x, const double* g, const CauchyPoint& cauchy,
                   const Partition& partition, const LimitedMemory& memory,
                   const FreeSetProducts& products, const WorkArea& work, Direction& direction);
 

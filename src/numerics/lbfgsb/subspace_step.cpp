@@ -133,10 +133,12 @@ bool newtonStep(int count, Index at, const double* x, const double* g, const Cau
 
 // d = xbar - x with xbar = P(xcp + alpha du) on the free variables and xcp elsewhere (alpha 0:
 // xbar = xcp), with what the line search needs of d.
-Direction writeDirection(const Box& box, const double* x, const double* g, const double* xcp,
+template <class Bounds>
+Direction writeDirection(const Bounds& box, const double* x, const double* g, const double* xcp,
                          const int* status, const double* du, double alpha, double* d) {
+    const int n = box.n;  // a local: the stores to d could alias box.n
     double slope = 0.0, squaredNorm = 0.0, feasibleStep = unboundedStep;
-    for (int i = 0; i < box.n; ++i) {
+    for (int i = 0; i < n; ++i) {
         const double xbar =
             alpha != 0.0 && status[i] == Free ? box.project(i, xcp[i] + alpha * du[i]) : xcp[i];
         const double di = xbar - x[i];
@@ -157,7 +159,8 @@ Direction writeDirection(const Box& box, const double* x, const double* g, const
 
 }  // namespace
 
-bool subspaceStep(const Box& box, const double* x, const double* g, const CauchyPoint& cauchy,
+template <class Bounds>
+bool subspaceStep(const Bounds& box, const double* x, const double* g, const CauchyPoint& cauchy,
                   const Partition& partition, const LimitedMemory& memory,
                   const FreeSetProducts& products, const WorkArea& work, Direction& direction) {
     const int k = memory.size(), nf = partition.freeCount;
@@ -189,6 +192,13 @@ bool subspaceStep(const Box& box, const double* x, const double* g, const Cauchy
     direction = writeDirection(box, x, g, work.xcp, work.status, du, alpha, work.direction);
     return true;
 }
+
+template bool subspaceStep(const Box&, const double*, const double*, const CauchyPoint&,
+                           const Partition&, const LimitedMemory&, const FreeSetProducts&,
+                           const WorkArea&, Direction&);
+template bool subspaceStep(const FullBox&, const double*, const double*, const CauchyPoint&,
+                           const Partition&, const LimitedMemory&, const FreeSetProducts&,
+                           const WorkArea&, Direction&);
 
 }  // namespace lbfgsb
 }  // namespace detail
