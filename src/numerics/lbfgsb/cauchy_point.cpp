@@ -21,7 +21,7 @@ DescentPath descentPath(const Bounds& box, const double* x, const double* g,
     double* d = work.direction;
     double* breakpoint = work.xcp;
     int* status = work.status;
-    int moving = 0;
+    int moving = 0, freeCount = 0;
     double slope = 0.0, earliest = infinity;
     for (int i = 0; i < n; ++i) {
         // The bound that -g points to (infinite where there is none) and the step to it:
@@ -42,9 +42,10 @@ DescentPath descentPath(const Bounds& box, const double* x, const double* g,
         breakpoint[i] = ti;
         slope -= di * di;
         moving += di != 0.0;
+        freeCount += free;
         earliest = std::min(earliest, ti);
     }
-    return {moving, slope, earliest};
+    return {moving, freeCount, slope, earliest};
 }
 
 template <class Bounds>
@@ -69,7 +70,7 @@ CauchyPoint cauchyPoint(const Bounds& box, const double* x, const double* g,
     double f1 = path.slope;
     if (f1 >= 0.0) {  // projected gradient is zero: x is its own Cauchy point
         std::copy(x, x + n, xcp);
-        return {0, c};
+        return {0, false, c};
     }
     memory.applyMiddle(p, mv);
     double f2 = -theta * f1 - dot(w, p, mv);
@@ -127,7 +128,7 @@ CauchyPoint cauchyPoint(const Bounds& box, const double* x, const double* g,
         xcp[b] = status[b] == AtUpper ? box.upper[b] : box.lower[b];
     }
     for (int a = 0; a < w; ++a) c[a] += dtMin * p[a];
-    return {segments, c};
+    return {segments, listed > 0, c};
 }
 
 template DescentPath descentPath(const Box&, const double*, const double*, const WorkArea&);

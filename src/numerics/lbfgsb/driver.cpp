@@ -210,6 +210,9 @@ class Run {
     template <class Bounds>
     void iterate(const Bounds& box, bool addPair) {
         const int n = box.n;
+        // The free variables work_.index lists: those of the last partition, while no
+        // breakpoint heap has taken the array over since.
+        int listedFree = state_.freeCount;
         for (;;) {
             std::copy(work_.status, work_.status + n, work_.previousStatus);
             const DescentPath path = descentPath(box, x_, g_, work_);
@@ -225,7 +228,13 @@ class Run {
                 memory_.project(work_.direction, work_.wd);
             }
             const CauchyPoint cauchy = cauchyPoint(box, x_, g_, memory_, work_, path);
-            const FreeSetChange change = partitionVariables(n, work_);
+            // Every variable free at this Cauchy point and the last, the common case away from
+            // the bounds, leaves the list as it was: no pass over the statuses.
+            const bool allFreeAgain = listedFree == n && path.free == n &&
+                                      cauchy.segments <= 1 && !cauchy.listedBreakpoints;
+            const FreeSetChange change = allFreeAgain ? FreeSetChange{{work_.index, n, n}, 0, 0}
+                                                      : partitionVariables(n, work_);
+            listedFree = change.partition.freeCount;
             if (memory_.size() > 0)
                 products_.follow(memory_, change.partition, work_.previousStatus, work_.status,
                                  change.entering + change.leaving);

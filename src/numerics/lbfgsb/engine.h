@@ -188,6 +188,7 @@ class FreeSetProducts {
 // work.status and the breakpoints, by variable (infinite where there is none), to work.xcp.
 struct DescentPath {
     int moving;       // variables that move along it
+    int free;         // variables free at x
     double slope;     // of the model along d at x: -d'd
     double earliest;  // the first breakpoint
 };
@@ -196,8 +197,9 @@ DescentPath descentPath(const Bounds& box, const double* x, const double* g,
                         const WorkArea& work);
 
 struct CauchyPoint {
-    int segments;     // path segments explored
-    const double* c;  // W'(xcp - x) (2k values)
+    int segments;            // path segments explored: one more than the variables fixed on it
+    bool listedBreakpoints;  // whether work.index held the breakpoints
+    const double* c;         // W'(xcp - x) (2k values)
 };
 
 // The generalized Cauchy point, the first local minimizer of the model along the path, given
