@@ -29,8 +29,7 @@ DescentPath descentPath(const Bounds& box, const double* x, const double* g,
         // zero and then discarded, which keeps the loop free of branches.
         const double gi = g[i];
         const bool up = gi < 0.0;
-        const double lowerBound = box.lowerBound(i), upperBound = box.upperBound(i);
-        const double bound = up ? upperBound : lowerBound;
+        const double bound = box.boundTowards(i, up);
         const double quotient = (x[i] - bound) / gi;
         const double t = gi != 0.0 ? quotient : infinity;
         const int at = box.fixed(i) ? Fixed : t == 0.0 ? (up ? AtUpper : AtLower) : Free;
@@ -122,7 +121,13 @@ CauchyPoint cauchyPoint(const Bounds& box, const double* x, const double* g,
 
     dtMin = std::max(dtMin, 0.0);
     tOld += dtMin;
-    for (int i = 0; i < n; ++i) xcp[i] = d[i] != 0.0 ? box.project(i, x[i] + tOld * d[i]) : x[i];
+    writeEach(
+        n,
+        [&box, x, d, tOld](int i) {
+            const double moved = box.project(i, x[i] + tOld * d[i]);
+            return d[i] != 0.0 ? moved : x[i];
+        },
+        xcp);
     for (int h = breakpoints; h < listed; ++h) {  // the variables fixed at a bound on the way
         const int b = heap[h];
         xcp[b] = status[b] == AtUpper ? box.upper[b] : box.lower[b];

@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "engine.h"
+#include "vector_kernels.h"
 
 namespace tandrel {
 
@@ -279,16 +280,13 @@ class Run {
     void moveToTrialPoint(const Bounds& box, bool saveIterate) {
         const double stp = state_.ls.stp;
         const double* d = work_.direction;
-        double* xk = work_.iterate;
+        const double* xk = work_.iterate;
         if (saveIterate) {
             std::copy(g_, g_ + box.n, work_.iterateGradient);
-            for (int i = 0; i < box.n; ++i) {
-                xk[i] = x_[i];
-                x_[i] = box.project(i, x_[i] + stp * d[i]);
-            }
-        } else {
-            for (int i = 0; i < box.n; ++i) x_[i] = box.project(i, xk[i] + stp * d[i]);
+            std::copy(x_, x_ + box.n, work_.iterate);
         }
+        writeEach(box.n, [&box, xk, d, stp](int i) { return box.project(i, xk[i] + stp * d[i]); },
+                  x_);
     }
 
     // One pass over the trial point for all the line search and the end of the iteration

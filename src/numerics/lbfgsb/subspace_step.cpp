@@ -131,30 +131,71 @@ bool newtonStep(int count, Index at, const double* x, const double* g, const Cau
     return true;
 }
 
-// d = xbar - x with xbar = P(xcp + alpha du) on the free variables and xcp elsewhere (alpha 0:
-// xbar = xcp), with what the line search needs of d.
-template <class Bounds>
-Direction writeDirection(const Bounds& box, const double* x, const double* g, const double* xcp,
-                         const int* status, const double* du, double alpha, double* d) {
+// Shortens the feasible step f to the room to the bound that d_i points to (below or above
+// x_i; infinite where there is none). The sign of d follows the data, so both sides are tested
+// without a branch; the division, rare, only where the step gets shorter.
+inline void shorten(double& f, double di, double below, double above) {
+    const bool shorterDown = (di < 0.0) & (below > f * di);
+    const bool shorterUp = (di > 0.0) & (above < f * di);
+    if (shorterDown | shorterUp) f = std::min(f, (shorterDown ? below : above) / di);
+}
+
+// d = xbar - x for the point xbar(i), with what the line search needs of d. The elements go in
+// pairs, in vector registers where xbar has no branch; the sums and the step take them in
+// order.
+template <class Bounds, class Target>
+Direction writeDirection(const Bounds& box, const double* x, const double* g, const Target& xbar,
+                         double* d) {
     const int n = box.n;  // a local: the stores to d could alias box.n
     double slope = 0.0, squaredNorm = 0.0, feasibleStep = unboundedStep;
-    for (int i = 0; i < n; ++i) {
-        const double xbar =
-            alpha != 0.0 && status[i] == Free ? box.project(i, xcp[i] + alpha * du[i]) : xcp[i];
-        const double di = xbar - x[i];
+    int i = 0;
+    for (; i + lanes <= n; i += lanes) {
+        double di[lanes], gd[lanes], dd[lanes], below[lanes], above[lanes];
+        for (int l = 0; l < lanes; ++l) {
+            const int e = i + l;
+            di[l] = xbar(e) - x[e];
+            gd[l] = g[e] * di[l];
+            dd[l] = di[l] * di[l];
+            below[l] = box.lowerBound(e) - x[e];
+            above[l] = box.upperBound(e) - x[e];
+        }
+        for (int l = 0; l < lanes; ++l) d[i + l] = di[l];
+        for (int l = 0; l < lanes; ++l) {
+            slope += gd[l];
+            squaredNorm += dd[l];
+        }
+#pragma GCC unroll 2
+        for (int l = 0; l < lanes; ++l) shorten(feasibleStep, di[l], below[l], above[l]);
+    }
+    for (; i < n; ++i) {
+        const double di = xbar(i) - x[i];
         d[i] = di;
         slope += g[i] * di;
         squaredNorm += di * di;
-        // The room to the bound d points to is infinite where there is none. The sign of d
-        // follows the data, so both sides are tested without a branch; the division, rare,
-        // only where the step gets shorter.
-        const double below = box.lowerBound(i) - x[i], above = box.upperBound(i) - x[i];
-        const bool shorterDown = (di < 0.0) & (below > feasibleStep * di);
-        const bool shorterUp = (di > 0.0) & (above < feasibleStep * di);
-        if (shorterDown | shorterUp)
-            feasibleStep = std::min(feasibleStep, (shorterDown ? below : above) / di);
+        shorten(feasibleStep, di, box.lowerBound(i) - x[i], box.upperBound(i) - x[i]);
     }
     return {slope, squaredNorm, feasibleStep};
+}
+
+// The direction to xbar = P(xcp + alpha du) on the free variables and xcp elsewhere (alpha 0:
+// xbar = xcp).
+template <class Bounds>
+Direction writeDirection(const Bounds& box, const double* x, const double* g,
+                         const WorkArea& work, int freeCount, const double* du, double alpha) {
+    const double* xcp = work.xcp;
+    const int* status = work.status;
+    if (alpha == 0.0)
+        return writeDirection(box, x, g, [xcp](int i) { return xcp[i]; }, work.direction);
+    if (freeCount == box.n)  // every status is Free: no test, and no branch
+        return writeDirection(
+            box, x, g, [&box, xcp, du, alpha](int i) { return box.project(i, xcp[i] + alpha * du[i]); },
+            work.direction);
+    return writeDirection(
+        box, x, g,
+        [&box, xcp, status, du, alpha](int i) {
+            return status[i] == Free ? box.project(i, xcp[i] + alpha * du[i]) : xcp[i];
+        },
+        work.direction);
 }
 
 }  // namespace
@@ -166,7 +207,7 @@ bool subspaceStep(const Bounds& box, const double* x, const double* g, const Cau
     const int k = memory.size(), nf = partition.freeCount;
     double* du = work.iterateGradient;
     if (k == 0 || nf == 0) {  // with B = theta I the Cauchy point already minimizes the model
-        direction = writeDirection(box, x, g, work.xcp, work.status, du, 0.0, work.direction);
+        direction = writeDirection(box, x, g, work, nf, du, 0.0);
         return true;
     }
     const bool solved =
@@ -177,7 +218,7 @@ bool subspaceStep(const Bounds& box, const double* x, const double* g, const Cau
 
     // Project the subspace minimizer onto the box; keep it if it gives a descent direction,
     // otherwise fall back to the feasible part of the segment from the Cauchy point.
-    direction = writeDirection(box, x, g, work.xcp, work.status, du, 1.0, work.direction);
+    direction = writeDirection(box, x, g, work, nf, du, 1.0);
     if (direction.slope < 0.0) return true;
     double alpha = 1.0;
     for (int f = 0; f < nf; ++f) {
@@ -189,7 +230,7 @@ bool subspaceStep(const Bounds& box, const double* x, const double* g, const Cau
             alpha = std::min(alpha, (box.upper[i] - xcpi) / du[i]);
     }
     alpha = std::max(alpha, 0.0);
-    direction = writeDirection(box, x, g, work.xcp, work.status, du, alpha, work.direction);
+    direction = writeDirection(box, x, g, work, nf, du, alpha);
     return true;
 }
 

@@ -97,6 +97,20 @@ inline ColumnProducts columnProducts(int n, const double* a, const double* b, co
             bv[0] + bv[1], aw[0] + aw[1], bw[0] + bw[1]};
 }
 
+// out[i] = value(i) for every i, each pair of elements computed before it is stored: with a
+// value free of branches (a choice between two computed values is not a branch), each pair
+// becomes one vector operation.
+template <class Value>
+void writeEach(int n, const Value& value, double* out) {
+    int i = 0;
+    for (; i + lanes <= n; i += lanes) {
+        double next[lanes];
+        for (int l = 0; l < lanes; ++l) next[l] = value(i + l);
+        for (int l = 0; l < lanes; ++l) out[i + l] = next[l];
+    }
+    for (; i < n; ++i) out[i] = value(i);
+}
+
 // Up to groupSize pairs of columns (a_g, b_g) with their weights, for the kernels below, which
 // take a group in one pass where one pass per pair would read and write r or run a sum's
 // latency once per pair. Their loops over the group are unrolled so that its pointers and
