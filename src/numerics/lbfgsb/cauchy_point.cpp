@@ -23,19 +23,13 @@ DescentPath descentPath(const Bounds& box, const double* x, const double* g,
     int* status = work.status;
     int moving = 0, freeCount = 0;
     double slope = 0.0, earliest = infinity;
-    for (int i = 0; i < n; ++i) {
-        // The bound that -g points to (infinite where there is none) and the step to it:
-        // infinite unless -g points to a finite bound. The quotient is taken even where g is
-        // zero and then discarded, which keeps the loop free of branches.
+    // Variable i with t, the step to the bound that -g points to: infinite unless -g points to a
+    // finite bound.
+    const auto settle = [&](int i, double t) {
         const double gi = g[i];
-        const bool up = gi < 0.0;
-        const double bound = box.boundTowards(i, up);
-        const double quotient = (x[i] - bound) / gi;
-        const double t = gi != 0.0 ? quotient : infinity;
-        const int at = box.fixed(i) ? Fixed : t == 0.0 ? (up ? AtUpper : AtLower) : Free;
+        const int at = box.fixed(i) ? Fixed : t == 0.0 ? (gi < 0.0 ? AtUpper : AtLower) : Free;
         const bool free = at == Free;
-        const double di = free ? -gi : 0.0;
-        const double ti = free ? t : infinity;
+        const double di = free ? -gi : 0.0, ti = free ? t : infinity;
         status[i] = at;
         d[i] = di;
         breakpoint[i] = ti;
@@ -43,6 +37,23 @@ DescentPath descentPath(const Bounds& box, const double* x, const double* g,
         moving += di != 0.0;
         freeCount += free;
         earliest = std::min(earliest, ti);
+    };
+    // The steps go in pairs, without a branch on the sign of g (mispredicted half the time)
+    // and with one division for both; the quotient where g is zero is discarded.
+    const Pair zero = broadcast(0.0);
+    int i = 0;
+    for (; i + 2 <= n; i += 2) {
+        const Pair gi = loadPair(g + i);
+        const Pair bound = gi < zero ? box.upperPair(i) : box.lowerPair(i);
+        const Pair quotient = (loadPair(x + i) - bound) / gi;
+        const Pair t = gi != zero ? quotient : broadcast(infinity);
+        settle(i, t[0]);
+        settle(i + 1, t[1]);
+    }
+    for (; i < n; ++i) {
+        const double gi = g[i];
+        const double bound = gi < 0.0 ? box.upperBound(i) : box.lowerBound(i);
+        settle(i, gi != 0.0 ? (x[i] - bound) / gi : infinity);
     }
     return {moving, freeCount, slope, earliest};
 }

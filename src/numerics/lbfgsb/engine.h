@@ -13,6 +13,8 @@
 #include <cstddef>
 #include <limits>
 
+#include "pair.h"
+
 namespace tandrel {
 namespace detail {
 namespace lbfgsb {
@@ -47,7 +49,9 @@ struct Box {
         return std::min(std::max(v, lowerBound(i)), upperBound(i));
     }
     bool fixed(int i) const { return codes[i] == BothBounds && lower[i] == upper[i]; }
-    double boundTowards(int i, bool up) const { return up ? upperBound(i) : lowerBound(i); }
+    // The same for elements i and i + 1.
+    Pair lowerPair(int i) const { return Pair{lowerBound(i), lowerBound(i + 1)}; }
+    Pair upperPair(int i) const { return Pair{upperBound(i), upperBound(i + 1)}; }
 };
 
 // A Box whose variables all have both bounds, as ConstrainedMinimizer's always do: the same
@@ -65,9 +69,8 @@ struct FullBox {
     double upperBound(int i) const { return upper[i]; }
     double project(int i, double v) const { return std::min(std::max(v, lower[i]), upper[i]); }
     bool fixed(int i) const { return lower[i] == upper[i]; }
-    // The choice is of the array, not of a loaded value: a conditional move, where a branch on
-    // the sign of a gradient would be mispredicted half the time.
-    double boundTowards(int i, bool up) const { return (up ? upper : lower)[i]; }
+    Pair lowerPair(int i) const { return loadPair(lower + i); }
+    Pair upperPair(int i) const { return loadPair(upper + i); }
 };
 
 // Where a run keeps its arrays inside the caller's wa (doubles) and iwa (ints), which hold them
