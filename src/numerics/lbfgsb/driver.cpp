@@ -307,9 +307,32 @@ class Run {
         const double* d = work_.direction;
         const double* xk = work_.iterate;
         const double* gk = work_.iterateGradient;
+        const int n = box.n;
         double nonFinite = 0.0, slope = 0.0, pgNorm = 0.0, sy = 0.0, yy = 0.0;
-        for (int i = 0; i < box.n; ++i) {
-            nonFinite += g_[i] * 0.0;  // NaN once any g is infinite or NaN
+        // The terms of each pair of elements first, which the compiler makes vector operations
+        // of, then the sums over them in order.
+        int i = 0;
+        for (; i + lanes <= n; i += lanes) {
+            double zeroed[lanes], gd[lanes], pg[lanes], syTerm[lanes], yyTerm[lanes];
+            for (int l = 0; l < lanes; ++l) {
+                const int e = i + l;
+                zeroed[l] = g_[e] * 0.0;  // NaN once any g is infinite or NaN
+                gd[l] = g_[e] * d[e];
+                pg[l] = projectedGradient(box, e);
+                const double s = x_[e] - xk[e], y = g_[e] - gk[e];
+                syTerm[l] = s * y;
+                yyTerm[l] = y * y;
+            }
+            for (int l = 0; l < lanes; ++l) {
+                nonFinite += zeroed[l];
+                slope += gd[l];
+                pgNorm = std::max(pgNorm, pg[l]);
+                sy += syTerm[l];
+                yy += yyTerm[l];
+            }
+        }
+        for (; i < n; ++i) {
+            nonFinite += g_[i] * 0.0;
             slope += g_[i] * d[i];
             pgNorm = std::max(pgNorm, projectedGradient(box, i));
             const double s = x_[i] - xk[i], y = g_[i] - gk[i];
