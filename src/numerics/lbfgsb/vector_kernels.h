@@ -115,7 +115,7 @@ void writeEach(int n, const Value& value, double* out) {
 // take a group in one pass where one pass per pair would read and write r or run a sum's
 // latency once per pair. Their loops over the group are unrolled so that its pointers and
 // partial sums stay in registers, which R's -O2 would not do by itself.
-constexpr int groupSize = 4;
+constexpr int groupSize = 6;
 
 struct ColumnGroup {
     int size;
@@ -140,7 +140,7 @@ void subtractGroupOf(int count, Index at, const Start& start, const ColumnGroup&
     }
     const auto value = [&](int i) {
         double v = start(i);
-#pragma GCC unroll 4
+#pragma GCC unroll 6
         for (int g = 0; g < G; ++g) v -= alpha[g] * a[g][i] + beta[g] * b[g][i];
         return v;
     };
@@ -155,7 +155,7 @@ void subtractGroupOf(int count, Index at, const Start& start, const ColumnGroup&
 
 template <class Index, class Start>
 void subtractGroup(int count, Index at, const Start& start, const ColumnGroup& group, double* r) {
-    static_assert(groupSize == 4, "one case per group size");
+    static_assert(groupSize == 6, "one case per group size");
     switch (group.size) {
         case 1:
             return subtractGroupOf<1>(count, at, start, group, r);
@@ -163,8 +163,12 @@ void subtractGroup(int count, Index at, const Start& start, const ColumnGroup& g
             return subtractGroupOf<2>(count, at, start, group, r);
         case 3:
             return subtractGroupOf<3>(count, at, start, group, r);
-        default:
+        case 4:
             return subtractGroupOf<4>(count, at, start, group, r);
+        case 5:
+            return subtractGroupOf<5>(count, at, start, group, r);
+        default:
+            return subtractGroupOf<6>(count, at, start, group, r);
     }
 }
 
@@ -179,7 +183,7 @@ void groupDotsOf(int count, Index at, const ColumnGroup& group, const double* u,
     for (; f + lanes <= count; f += lanes) {
         for (int l = 0; l < lanes; ++l) {
             const int i = at[f + l];
-#pragma GCC unroll 4
+#pragma GCC unroll 6
             for (int g = 0; g < G; ++g) {
                 sa[g][l] += a[g][i] * u[i];
                 sb[g][l] += b[g][i] * u[i];
@@ -202,7 +206,7 @@ void groupDotsOf(int count, Index at, const ColumnGroup& group, const double* u,
 template <class Index>
 void groupDots(int count, Index at, const ColumnGroup& group, const double* u, double* au,
                double* bu) {
-    static_assert(groupSize == 4, "one case per group size");
+    static_assert(groupSize == 6, "one case per group size");
     switch (group.size) {
         case 1:
             return groupDotsOf<1>(count, at, group, u, au, bu);
@@ -210,8 +214,12 @@ void groupDots(int count, Index at, const ColumnGroup& group, const double* u, d
             return groupDotsOf<2>(count, at, group, u, au, bu);
         case 3:
             return groupDotsOf<3>(count, at, group, u, au, bu);
-        default:
+        case 4:
             return groupDotsOf<4>(count, at, group, u, au, bu);
+        case 5:
+            return groupDotsOf<5>(count, at, group, u, au, bu);
+        default:
+            return groupDotsOf<6>(count, at, group, u, au, bu);
     }
 }
 
