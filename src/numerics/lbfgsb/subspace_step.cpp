@@ -164,7 +164,7 @@ Direction writeDirection(const Bounds& box, const double* x, const double* g, co
             slope += gd[l];
             squaredNorm += dd[l];
         }
-#pragma GCC unroll 2
+#pragma GCC unroll 2  // keeps the pair's values in registers
         for (int l = 0; l < lanes; ++l) shorten(feasibleStep, di[l], below[l], above[l]);
     }
     for (; i < n; ++i) {
@@ -188,7 +188,8 @@ Direction writeDirection(const Bounds& box, const double* x, const double* g,
         return writeDirection(box, x, g, [xcp](int i) { return xcp[i]; }, work.direction);
     if (freeCount == box.n)  // every status is Free: no test, and no branch
         return writeDirection(
-            box, x, g, [&box, xcp, du, alpha](int i) { return box.project(i, xcp[i] + alpha * du[i]); },
+            box, x, g,
+            [&box, xcp, du, alpha](int i) { return box.project(i, xcp[i] + alpha * du[i]); },
             work.direction);
     return writeDirection(
         box, x, g,

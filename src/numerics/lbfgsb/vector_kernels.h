@@ -1,7 +1,8 @@
-// The engine's loops over n that read the stored columns. Each works on two neighbouring
-// elements at a time with a separate partial sum per element, written so that compilers turn
-// them into vector instructions at R's usual optimisation level; the partial sums are combined
-// in a fixed order, so a result depends only on its inputs.
+// The engine's loops over n that read the stored columns, and the element-wise writes. Each
+// works on two neighbouring elements at a time with a separate partial sum per element,
+// written so that compilers turn them into vector instructions at R's usual optimisation
+// level; the partial sums are combined in a fixed order, so a result depends only on its
+// inputs.
 #ifndef TANDREL_LBFGSB_VECTOR_KERNELS_H
 #define TANDREL_LBFGSB_VECTOR_KERNELS_H
 
@@ -129,8 +130,7 @@ struct ColumnGroup {
 // Each group of elements is read before it is written, so it can become one vector operation
 // even though r might overlap a column or what start reads.
 template <int G, class Index, class Start>
-void subtractGroupOf(int count, Index at, const Start& start, const ColumnGroup& group,
-                     double* r) {
+void subtractGroupOf(int count, Index at, const Start& start, const ColumnGroup& group, double* r) {
     // Local copies: stores to r could otherwise alias the group and force reloads.
     const double *a[G], *b[G];
     double alpha[G], beta[G];
