@@ -49,7 +49,7 @@ struct Box {
         return std::min(std::max(v, lowerBound(i)), upperBound(i));
     }
     bool fixed(int i) const { return codes[i] == BothBounds && lower[i] == upper[i]; }
-    // The same for elements i and i + 1.
+    // lowerBound and upperBound of elements i and i + 1.
     Pair lowerPair(int i) const { return Pair{lowerBound(i), lowerBound(i + 1)}; }
     Pair upperPair(int i) const { return Pair{upperBound(i), upperBound(i + 1)}; }
 };
@@ -80,7 +80,8 @@ struct FullBox {
 //   iterate           the point x_k the line search starts from
 //   iterateGradient   the subspace step, then the gradient at x_k
 //   xcp               the breakpoints of the Cauchy path, then the generalized Cauchy point
-//   index             the breakpoint heap, then the free and active variables
+//   index             the breakpoint heap, then the free and active variables (kept into the
+//                     next iteration, which reuses the list when the heap leaves it alone)
 // The small matrices of the correction pairs persist; the reduced system and the vectors of 2m
 // are scratch of one iteration: wd holds W'd from the memory update to the Cauchy point, wz
 // W'(xcp - x) from there to the subspace step.
