@@ -205,11 +205,11 @@ class Run {
     // subspace step and the first trial of the line search. A failure with a non-empty memory
     // restarts from steepest descent; without memory it ends the run.
     void beginIteration(bool addPair = false) {
-        withBounds([&](const auto& box) { iterate(box, addPair); });
+        withBounds([&](const auto& box) { beginIteration(box, addPair); });
     }
 
     template <class Bounds>
-    void iterate(const Bounds& box, bool addPair) {
+    void beginIteration(const Bounds& box, bool addPair) {
         const int n = box.n;
         // The free variables work_.index lists: those of the last partition, while no
         // breakpoint heap has taken the array over since.
