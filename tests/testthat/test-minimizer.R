@@ -393,6 +393,34 @@ test_that("the engine handles one-sided and absent bounds like optim", {
   expect_lte(mean(ratios), 1.25)
 })
 
+test_that("an odd number of variables, the last without a neighbour, runs like an even one", {
+  # The loops over the variables take them two at a time and the last of an odd count alone;
+  # both bounds (the minimizer's case) and a lower bound alone take different loops.
+  cases <- list(
+    list(n = 3, lower = -2, upper = 2, nbd = 2L),
+    list(n = 101, lower = -2, upper = c(2, 0.8), nbd = 2L),
+    list(n = 7, lower = c(-Inf, 1.2), upper = Inf, nbd = c(0L, 1L))
+  )
+  for (case in cases) {
+    n <- case$n
+    lower <- rep_len(case$lower, n)
+    upper <- rep_len(case$upper, n)
+    par <- rep_len(c(-1.2, 1), n)
+    ours <- native$runEngine(
+      rosenbrock$fn, rosenbrock$gr, par, lower, upper, rep_len(case$nbd, n), 5L, 1e4
+    )
+    ref <- optim(
+      par, rosenbrock$fn, rosenbrock$gr,
+      method = "L-BFGS-B", lower = lower, upper = upper, control = list(factr = 1e4)
+    )
+    label <- paste("n =", n)
+    expect_match(ours$task, "^CONVERGENCE", label = label)
+    expect_equal(ours$value, ref$value, tolerance = 1e-7, label = label)
+    expect_equal(ours$par, ref$par, tolerance = 1e-4, label = label)
+    expect_lte(ours$evaluations, 1.25 * ref$counts[["function"]], label = label)
+  }
+})
+
 test_that("the engine reports bad input in its task", {
   cases <- list(
     list(par = 0.5, lower = 0, upper = 1, nbd = 4L, "ERROR: INVALID NBD"),

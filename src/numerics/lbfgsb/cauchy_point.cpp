@@ -12,35 +12,54 @@ namespace tandrel {
 namespace detail {
 namespace lbfgsb {
 
-DescentPath descentPath(const Box& box, const double* x, const double* g, const WorkArea& work) {
+template <class Bounds>
+DescentPath descentPath(const Bounds& box, const double* x, const double* g,
+                        const WorkArea& work) {
     const double infinity = std::numeric_limits<double>::infinity();
+    // Locals, not the structures' fields: the stores below could alias those and force reloads.
+    const int n = box.n;
     double* d = work.direction;
     double* breakpoint = work.xcp;
     int* status = work.status;
-    DescentPath path{0, 0.0, infinity};
-    for (int i = 0; i < box.n; ++i) {
-        // The bound that -g points to (infinite where there is none) and the step to it:
-        // infinite unless -g points to a finite bound.
+    int moving = 0, freeCount = 0;
+    double slope = 0.0, earliest = infinity;
+    // Variable i with t, the step to the bound that -g points to: infinite unless -g points to a
+    // finite bound.
+    const auto settle = [&](int i, double t) {
         const double gi = g[i];
-        const bool up = gi < 0.0;
-        const double lowerBound = box.lowerBound(i), upperBound = box.upperBound(i);
-        const double bound = up ? upperBound : lowerBound;
-        const double t = gi != 0.0 ? (x[i] - bound) / gi : infinity;
-        const int at = box.codes[i] == BothBounds && box.lower[i] == box.upper[i] ? Fixed
-                       : t == 0.0                             ? (up ? AtUpper : AtLower)
-                                                              : Free;
+        const int at = box.fixed(i) ? Fixed : t == 0.0 ? (gi < 0.0 ? AtUpper : AtLower) : Free;
         const bool free = at == Free;
+        const double di = free ? -gi : 0.0, ti = free ? t : infinity;
         status[i] = at;
-        d[i] = free ? -gi : 0.0;
-        breakpoint[i] = free ? t : infinity;
-        path.slope -= d[i] * d[i];
-        path.moving += d[i] != 0.0;
-        path.earliest = std::min(path.earliest, breakpoint[i]);
+        d[i] = di;
+        breakpoint[i] = ti;
+        slope -= di * di;
+        moving += di != 0.0;
+        freeCount += free;
+        earliest = std::min(earliest, ti);
+    };
+    // The steps go in pairs, without a branch on the sign of g (mispredicted half the time)
+    // and with one division for both; the quotient where g is zero is discarded.
+    const Pair zero = broadcast(0.0);
+    int i = 0;
+    for (; i + 2 <= n; i += 2) {
+        const Pair gi = loadPair(g + i);
+        const Pair bound = gi < zero ? box.upperPair(i) : box.lowerPair(i);
+        const Pair quotient = (loadPair(x + i) - bound) / gi;
+        const Pair t = gi != zero ? quotient : broadcast(infinity);
+        settle(i, t[0]);
+        settle(i + 1, t[1]);
     }
-    return path;
+    for (; i < n; ++i) {
+        const double gi = g[i];
+        const double bound = gi < 0.0 ? box.upperBound(i) : box.lowerBound(i);
+        settle(i, gi != 0.0 ? (x[i] - bound) / gi : infinity);
+    }
+    return {moving, freeCount, slope, earliest};
 }
 
-CauchyPoint cauchyPoint(const Box& box, const double* x, const double* g,
+template <class Bounds>
+CauchyPoint cauchyPoint(const Bounds& box, const double* x, const double* g,
                         const LimitedMemory& memory, const WorkArea& work,
                         const DescentPath& path) {
     const int n = box.n, k = memory.size(), w = 2 * k;
@@ -61,7 +80,7 @@ CauchyPoint cauchyPoint(const Box& box, const double* x, const double* g,
     double f1 = path.slope;
     if (f1 >= 0.0) {  // projected gradient is zero: x is its own Cauchy point
         std::copy(x, x + n, xcp);
-        return {0, c};
+        return {0, false, c};
     }
     memory.applyMiddle(p, mv);
     double f2 = -theta * f1 - dot(w, p, mv);
@@ -113,14 +132,27 @@ CauchyPoint cauchyPoint(const Box& box, const double* x, const double* g,
 
     dtMin = std::max(dtMin, 0.0);
     tOld += dtMin;
-    for (int i = 0; i < n; ++i) xcp[i] = d[i] != 0.0 ? box.project(i, x[i] + tOld * d[i]) : x[i];
+    writeEach(
+        n,
+        [&box, x, d, tOld](int i) {
+            const double moved = box.project(i, x[i] + tOld * d[i]);
+            return d[i] != 0.0 ? moved : x[i];
+        },
+        xcp);
     for (int h = breakpoints; h < listed; ++h) {  // the variables fixed at a bound on the way
         const int b = heap[h];
         xcp[b] = status[b] == AtUpper ? box.upper[b] : box.lower[b];
     }
     for (int a = 0; a < w; ++a) c[a] += dtMin * p[a];
-    return {segments, c};
+    return {segments, listed > 0, c};
 }
+
+template DescentPath descentPath(const Box&, const double*, const double*, const WorkArea&);
+template DescentPath descentPath(const FullBox&, const double*, const double*, const WorkArea&);
+template CauchyPoint cauchyPoint(const Box&, const double*, const double*, const LimitedMemory&,
+                                 const WorkArea&, const DescentPath&);
+template CauchyPoint cauchyPoint(const FullBox&, const double*, const double*,
+                                 const LimitedMemory&, const WorkArea&, const DescentPath&);
 
 }  // namespace lbfgsb
 }  // namespace detail

@@ -12,6 +12,7 @@
 #include <stdexcept>
 
 #include "engine.h"
+#include "vector_kernels.h"
 
 namespace tandrel {
 
@@ -178,15 +179,25 @@ class Run {
             std::all_of(g_, g_ + box_.n, [](double v) { return std::isfinite(v); }));
     }
 
+    // Calls f with the bounds as the loops over n should see them.
+    template <class F>
+    void withBounds(F&& f) const {
+        if (state_.boxed)
+            f(FullBox(box_));
+        else
+            f(box_);
+    }
+
     // Component i of P(x - g) - x, in magnitude (x lies in the box).
-    double projectedGradient(int i) const {
-        return std::fabs(std::min(x_[i] - box_.lowerBound(i),
-                                  std::max(x_[i] - box_.upperBound(i), g_[i])));
+    template <class Bounds>
+    double projectedGradient(const Bounds& box, int i) const {
+        return std::fabs(std::min(x_[i] - box.lowerBound(i),
+                                  std::max(x_[i] - box.upperBound(i), g_[i])));
     }
 
     double projectedGradientNorm() const {
         double norm = 0.0;
-        for (int i = 0; i < box_.n; ++i) norm = std::max(norm, projectedGradient(i));
+        for (int i = 0; i < box_.n; ++i) norm = std::max(norm, projectedGradient(box_, i));
         return norm;
     }
 
@@ -194,10 +205,18 @@ class Run {
     // subspace step and the first trial of the line search. A failure with a non-empty memory
     // restarts from steepest descent; without memory it ends the run.
     void beginIteration(bool addPair = false) {
-        const int n = box_.n;
+        withBounds([&](const auto& box) { beginIteration(box, addPair); });
+    }
+
+    template <class Bounds>
+    void beginIteration(const Bounds& box, bool addPair) {
+        const int n = box.n;
+        // The free variables work_.index lists: those of the last partition, while no
+        // breakpoint heap has taken the array over since.
+        int listedFree = state_.freeCount;
         for (;;) {
             std::copy(work_.status, work_.status + n, work_.previousStatus);
-            const DescentPath path = descentPath(box_, x_, g_, work_);
+            const DescentPath path = descentPath(box, x_, g_, work_);
             if (addPair) {
                 addPair = false;
                 if (memory_.size() == m_) products_.dropOldest(m_);
@@ -209,13 +228,19 @@ class Run {
             } else {
                 memory_.project(work_.direction, work_.wd);
             }
-            const CauchyPoint cauchy = cauchyPoint(box_, x_, g_, memory_, work_, path);
-            const FreeSetChange change = partitionVariables(n, work_);
+            const CauchyPoint cauchy = cauchyPoint(box, x_, g_, memory_, work_, path);
+            // Every variable free at this Cauchy point and the last, the common case away from
+            // the bounds, leaves the list as it was: no pass over the statuses.
+            const bool allFreeAgain = listedFree == n && path.free == n &&
+                                      cauchy.segments <= 1 && !cauchy.listedBreakpoints;
+            const FreeSetChange change = allFreeAgain ? FreeSetChange{{work_.index, n, n}, 0, 0}
+                                                      : partitionVariables(n, work_);
+            listedFree = change.partition.freeCount;
             if (memory_.size() > 0)
                 products_.follow(memory_, change.partition, work_.previousStatus, work_.status,
                                  change.entering + change.leaving);
             Direction direction;
-            if (!subspaceStep(box_, x_, g_, cauchy, change.partition, memory_, products_, work_,
+            if (!subspaceStep(box, x_, g_, cauchy, change.partition, memory_, products_, work_,
                               direction)) {
                 memory_.reset();
                 continue;
@@ -246,20 +271,22 @@ class Run {
 
     // x = P(x_k + stp d), saving x_k and its gradient first at the start of a search.
     void requestTrialPoint(bool saveIterate) {
-        const double stp = state_.ls.stp;
-        const double* d = work_.direction;
-        double* xk = work_.iterate;
-        if (saveIterate) {
-            std::copy(g_, g_ + box_.n, work_.iterateGradient);
-            for (int i = 0; i < box_.n; ++i) {
-                xk[i] = x_[i];
-                x_[i] = box_.project(i, x_[i] + stp * d[i]);
-            }
-        } else {
-            for (int i = 0; i < box_.n; ++i) x_[i] = box_.project(i, xk[i] + stp * d[i]);
-        }
+        withBounds([&](const auto& box) { moveToTrialPoint(box, saveIterate); });
         state_.phase = AwaitLineSearchEvaluation;
         setTask("FG_LNSRCH");
+    }
+
+    template <class Bounds>
+    void moveToTrialPoint(const Bounds& box, bool saveIterate) {
+        const double stp = state_.ls.stp;
+        const double* d = work_.direction;
+        const double* xk = work_.iterate;
+        if (saveIterate) {
+            std::copy(g_, g_ + box.n, work_.iterateGradient);
+            std::copy(x_, x_ + box.n, work_.iterate);
+        }
+        writeEach(box.n, [&box, xk, d, stp](int i) { return box.project(i, xk[i] + stp * d[i]); },
+                  x_);
     }
 
     // One pass over the trial point for all the line search and the end of the iteration
@@ -270,14 +297,44 @@ class Run {
     };
 
     Trial measureTrial() const {
+        Trial trial;
+        withBounds([&](const auto& box) { trial = measureTrial(box); });
+        return trial;
+    }
+
+    template <class Bounds>
+    Trial measureTrial(const Bounds& box) const {
         const double* d = work_.direction;
         const double* xk = work_.iterate;
         const double* gk = work_.iterateGradient;
+        const int n = box.n;
         double nonFinite = 0.0, slope = 0.0, pgNorm = 0.0, sy = 0.0, yy = 0.0;
-        for (int i = 0; i < box_.n; ++i) {
-            nonFinite += g_[i] * 0.0;  // NaN once any g is infinite or NaN
+        // The terms of each pair of elements first, which the compiler makes vector operations
+        // of, then the sums over them in order.
+        int i = 0;
+        for (; i + lanes <= n; i += lanes) {
+            double zeroed[lanes], gd[lanes], pg[lanes], syTerm[lanes], yyTerm[lanes];
+            for (int l = 0; l < lanes; ++l) {
+                const int e = i + l;
+                zeroed[l] = g_[e] * 0.0;  // NaN once any g is infinite or NaN
+                gd[l] = g_[e] * d[e];
+                pg[l] = projectedGradient(box, e);
+                const double s = x_[e] - xk[e], y = g_[e] - gk[e];
+                syTerm[l] = s * y;
+                yyTerm[l] = y * y;
+            }
+            for (int l = 0; l < lanes; ++l) {
+                nonFinite += zeroed[l];
+                slope += gd[l];
+                pgNorm = std::max(pgNorm, pg[l]);
+                sy += syTerm[l];
+                yy += yyTerm[l];
+            }
+        }
+        for (; i < n; ++i) {
+            nonFinite += g_[i] * 0.0;
             slope += g_[i] * d[i];
-            pgNorm = std::max(pgNorm, projectedGradient(i));
+            pgNorm = std::max(pgNorm, projectedGradient(box, i));
             const double s = x_[i] - xk[i], y = g_[i] - gk[i];
             sy += s * y;
             yy += y * y;

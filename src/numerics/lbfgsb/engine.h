@@ -13,6 +13,8 @@
 #include <cstddef>
 #include <limits>
 
+#include "pair.h"
+
 namespace tandrel {
 namespace detail {
 namespace lbfgsb {
@@ -46,6 +48,29 @@ struct Box {
     double project(int i, double v) const {
         return std::min(std::max(v, lowerBound(i)), upperBound(i));
     }
+    bool fixed(int i) const { return codes[i] == BothBounds && lower[i] == upper[i]; }
+    // lowerBound and upperBound of elements i and i + 1.
+    Pair lowerPair(int i) const { return Pair{lowerBound(i), lowerBound(i + 1)}; }
+    Pair upperPair(int i) const { return Pair{upperBound(i), upperBound(i + 1)}; }
+};
+
+// A Box whose variables all have both bounds, as ConstrainedMinimizer's always do: the same
+// answers without reading the codes, so that the loops over n that take it have no branch on
+// them. The functions below that take either are instantiated for both.
+struct FullBox {
+    int n;
+    const double* lower;
+    const double* upper;
+
+    explicit FullBox(const Box& box) : n(box.n), lower(box.lower), upper(box.upper) {}
+    static bool hasLower(int) { return true; }
+    static bool hasUpper(int) { return true; }
+    double lowerBound(int i) const { return lower[i]; }
+    double upperBound(int i) const { return upper[i]; }
+    double project(int i, double v) const { return std::min(std::max(v, lower[i]), upper[i]); }
+    bool fixed(int i) const { return lower[i] == upper[i]; }
+    Pair lowerPair(int i) const { return loadPair(lower + i); }
+    Pair upperPair(int i) const { return loadPair(upper + i); }
 };
 
 // Where a run keeps its arrays inside the caller's wa (doubles) and iwa (ints), which hold them
@@ -55,7 +80,8 @@ struct Box {
 //   iterate           the point x_k the line search starts from
 //   iterateGradient   the subspace step, then the gradient at x_k
 //   xcp               the breakpoints of the Cauchy path, then the generalized Cauchy point
-//   index             the breakpoint heap, then the free and active variables
+//   index             the breakpoint heap, then the free and active variables (kept into the
+//                     next iteration, which reuses the list when the heap leaves it alone)
 // The small matrices of the correction pairs persist; the reduced system and the vectors of 2m
 // are scratch of one iteration: wd holds W'd from the memory update to the Cauchy point, wz
 // W'(xcp - x) from there to the subspace step.
@@ -170,20 +196,25 @@ class FreeSetProducts {
 // work.status and the breakpoints, by variable (infinite where there is none), to work.xcp.
 struct DescentPath {
     int moving;       // variables that move along it
+    int free;         // variables free at x
     double slope;     // of the model along d at x: -d'd
     double earliest;  // the first breakpoint
 };
-DescentPath descentPath(const Box& box, const double* x, const double* g, const WorkArea& work);
+template <class Bounds>
+DescentPath descentPath(const Bounds& box, const double* x, const double* g,
+                        const WorkArea& work);
 
 struct CauchyPoint {
-    int segments;     // path segments explored
-    const double* c;  // W'(xcp - x) (2k values)
+    int segments;            // path segments explored: one more than the variables fixed on it
+    bool listedBreakpoints;  // whether work.index held the breakpoints
+    const double* c;         // W'(xcp - x) (2k values)
 };
 
 // The generalized Cauchy point, the first local minimizer of the model along the path, given
 // W'd in work.wd. Writes the point to work.xcp and updates the status of the
 // variables that reach their bounds before it.
-CauchyPoint cauchyPoint(const Box& box, const double* x, const double* g,
+template <class Bounds>
+CauchyPoint cauchyPoint(const Bounds& box, const double* x, const double* g,
                         const LimitedMemory& memory, const WorkArea& work,
                         const DescentPath& path);
 
@@ -205,7 +236,8 @@ struct Direction {
 // Minimizes the model over the variables left free at the Cauchy point and writes the search
 // direction towards the (feasible) minimizer to work.direction. Returns false when the reduced
 // system is singular.
-bool subspaceStep(const Box& box, const double* x, const double* g, const CauchyPoint& cauchy,
+template <class Bounds>
+bool subspaceStep(const Bounds& box, const double* x, const double* g, const CauchyPoint& cauchy,
                   const Partition& partition, const LimitedMemory& memory,
                   const FreeSetProducts& products, const WorkArea& work, Direction& direction);
 

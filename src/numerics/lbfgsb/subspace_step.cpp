@@ -54,6 +54,26 @@ bool solveReducedSystem(const LimitedMemory& memory, const FreeSetProducts& prod
     return true;
 }
 
+// Columns j0, j0 + 1, ... (at most groupSize, up to k) of Y and S, weighted alpha(j) and beta(j).
+template <class Alpha, class Beta>
+ColumnGroup columnGroup(const LimitedMemory& memory, int j0, Alpha alpha, Beta beta) {
+    ColumnGroup group;
+    group.size = std::min(groupSize, memory.size() - j0);
+    for (int g = 0; g < group.size; ++g) {
+        group.a[g] = memory.y(j0 + g);
+        group.b[g] = memory.s(j0 + g);
+        group.alpha[g] = alpha(j0 + g);
+        group.beta[g] = beta(j0 + g);
+    }
+    return group;
+}
+
+// r[i] as it stands: the start of every group after the first.
+struct Current {
+    const double* r;
+    double operator()(int i) const { return r[i]; }
+};
+
 // The reduced gradient r on the free rows (into r) and V'r (into vr); mc = M c. The rows go
 // in blocks small enough that the second read of a block's columns finds them in cache.
 template <class Index>
@@ -62,21 +82,24 @@ void reducedGradient(int count, Index at, const double* x, const double* g, cons
     constexpr int blockRows = 256;
     const int k = memory.size();
     const double theta = memory.theta();
+    const auto alpha = [mc](int j) { return mc[j]; };
+    const auto beta = [mc, k, theta](int j) { return theta * mc[k + j]; };
+    const auto first = [g, xcp, x, theta](int i) { return g[i] + theta * (xcp[i] - x[i]); };
     std::fill(vr, vr + 2 * k, 0.0);
     for (int start = 0; start < count; start += blockRows) {
         const int rows = std::min(blockRows, count - start);
         const Offset<Index> block{at, start};
-        for (int f = 0; f < rows; ++f) {
-            const int i = block[f];
-            r[i] = g[i] + theta * (xcp[i] - x[i]);
-        }
-        for (int j = 0; j < k; ++j)
-            subtractColumns(rows, block, mc[j], memory.y(j), theta * mc[k + j], memory.s(j), r);
-        for (int j = 0; j < k; ++j) {
-            double yr, sr;
-            pairDots(rows, block, memory.y(j), memory.s(j), r, yr, sr);
-            vr[j] += yr;
-            vr[k + j] += theta * sr;
+        subtractGroup(rows, block, first, columnGroup(memory, 0, alpha, beta), r);
+        for (int j0 = groupSize; j0 < k; j0 += groupSize)
+            subtractGroup(rows, block, Current{r}, columnGroup(memory, j0, alpha, beta), r);
+        for (int j0 = 0; j0 < k; j0 += groupSize) {
+            const ColumnGroup group = columnGroup(memory, j0, alpha, beta);
+            double yr[groupSize], sr[groupSize];
+            groupDots(rows, block, group, r, yr, sr);
+            for (int c = 0; c < group.size; ++c) {
+                vr[j0 + c] += yr[c];
+                vr[k + j0 + c] += theta * sr[c];
+            }
         }
     }
 }
@@ -86,10 +109,12 @@ template <class Index>
 void freeStep(int count, Index at, const LimitedMemory& memory, const double* v, double* r) {
     const int k = memory.size();
     const double inverse = 1.0 / memory.theta();
-    for (int f = 0; f < count; ++f) r[at[f]] *= -inverse;
-    for (int j = 0; j < k; ++j)
-        subtractColumns(count, at, v[j] * inverse * inverse, memory.y(j), v[k + j] * inverse,
-                        memory.s(j), r);
+    const auto alpha = [v, inverse](int j) { return v[j] * inverse * inverse; };
+    const auto beta = [v, k, inverse](int j) { return v[k + j] * inverse; };
+    const auto first = [r, inverse](int i) { return r[i] * -inverse; };
+    subtractGroup(count, at, first, columnGroup(memory, 0, alpha, beta), r);
+    for (int j0 = groupSize; j0 < k; j0 += groupSize)
+        subtractGroup(count, at, Current{r}, columnGroup(memory, j0, alpha, beta), r);
 }
 
 // The Newton step du on the free rows, into du.
@@ -106,39 +131,84 @@ bool newtonStep(int count, Index at, const double* x, const double* g, const Cau
     return true;
 }
 
-// d = xbar - x with xbar = P(xcp + alpha du) on the free variables and xcp elsewhere (alpha 0:
-// xbar = xcp), with what the line search needs of d.
-Direction writeDirection(const Box& box, const double* x, const double* g, const double* xcp,
-                         const int* status, const double* du, double alpha, double* d) {
+// Shortens the feasible step f to the room to the bound that d_i points to (below or above
+// x_i; infinite where there is none). The sign of d follows the data, so both sides are tested
+// without a branch; the division, rare, only where the step gets shorter.
+inline void shorten(double& f, double di, double below, double above) {
+    const bool shorterDown = (di < 0.0) & (below > f * di);
+    const bool shorterUp = (di > 0.0) & (above < f * di);
+    if (shorterDown | shorterUp) f = std::min(f, (shorterDown ? below : above) / di);
+}
+
+// d = xbar - x for the point xbar(i), with what the line search needs of d. The elements go in
+// pairs, in vector registers where xbar has no branch; the sums and the step take them in
+// order.
+template <class Bounds, class Target>
+Direction writeDirection(const Bounds& box, const double* x, const double* g, const Target& xbar,
+                         double* d) {
+    const int n = box.n;  // a local: the stores to d could alias box.n
     double slope = 0.0, squaredNorm = 0.0, feasibleStep = unboundedStep;
-    for (int i = 0; i < box.n; ++i) {
-        const double xbar =
-            alpha != 0.0 && status[i] == Free ? box.project(i, xcp[i] + alpha * du[i]) : xcp[i];
-        const double di = xbar - x[i];
+    int i = 0;
+    for (; i + lanes <= n; i += lanes) {
+        double di[lanes], gd[lanes], dd[lanes], below[lanes], above[lanes];
+        for (int l = 0; l < lanes; ++l) {
+            const int e = i + l;
+            di[l] = xbar(e) - x[e];
+            gd[l] = g[e] * di[l];
+            dd[l] = di[l] * di[l];
+            below[l] = box.lowerBound(e) - x[e];
+            above[l] = box.upperBound(e) - x[e];
+        }
+        for (int l = 0; l < lanes; ++l) d[i + l] = di[l];
+        for (int l = 0; l < lanes; ++l) {
+            slope += gd[l];
+            squaredNorm += dd[l];
+        }
+#pragma GCC unroll 2  // keeps the pair's values in registers
+        for (int l = 0; l < lanes; ++l) shorten(feasibleStep, di[l], below[l], above[l]);
+    }
+    for (; i < n; ++i) {
+        const double di = xbar(i) - x[i];
         d[i] = di;
         slope += g[i] * di;
         squaredNorm += di * di;
-        // The room to the bound d points to is infinite where there is none. The sign of d
-        // follows the data, so both sides are tested without a branch; the division, rare,
-        // only where the step gets shorter.
-        const double below = box.lowerBound(i) - x[i], above = box.upperBound(i) - x[i];
-        const bool shorterDown = (di < 0.0) & (below > feasibleStep * di);
-        const bool shorterUp = (di > 0.0) & (above < feasibleStep * di);
-        if (shorterDown | shorterUp)
-            feasibleStep = std::min(feasibleStep, (shorterDown ? below : above) / di);
+        shorten(feasibleStep, di, box.lowerBound(i) - x[i], box.upperBound(i) - x[i]);
     }
     return {slope, squaredNorm, feasibleStep};
 }
 
+// The direction to xbar = P(xcp + alpha du) on the free variables and xcp elsewhere (alpha 0:
+// xbar = xcp).
+template <class Bounds>
+Direction writeDirection(const Bounds& box, const double* x, const double* g,
+                         const WorkArea& work, int freeCount, const double* du, double alpha) {
+    const double* xcp = work.xcp;
+    const int* status = work.status;
+    if (alpha == 0.0)
+        return writeDirection(box, x, g, [xcp](int i) { return xcp[i]; }, work.direction);
+    if (freeCount == box.n)  // every status is Free: no test, and no branch
+        return writeDirection(
+            box, x, g,
+            [&box, xcp, du, alpha](int i) { return box.project(i, xcp[i] + alpha * du[i]); },
+            work.direction);
+    return writeDirection(
+        box, x, g,
+        [&box, xcp, status, du, alpha](int i) {
+            return status[i] == Free ? box.project(i, xcp[i] + alpha * du[i]) : xcp[i];
+        },
+        work.direction);
+}
+
 }  // namespace
 
-bool subspaceStep(const Box& box, const double* x, const double* g, const CauchyPoint& cauchy,
+template <class Bounds>
+bool subspaceStep(const Bounds& box, const double* x, const double* g, const CauchyPoint& cauchy,
                   const Partition& partition, const LimitedMemory& memory,
                   const FreeSetProducts& products, const WorkArea& work, Direction& direction) {
     const int k = memory.size(), nf = partition.freeCount;
     double* du = work.iterateGradient;
     if (k == 0 || nf == 0) {  // with B = theta I the Cauchy point already minimizes the model
-        direction = writeDirection(box, x, g, work.xcp, work.status, du, 0.0, work.direction);
+        direction = writeDirection(box, x, g, work, nf, du, 0.0);
         return true;
     }
     const bool solved =
@@ -149,7 +219,7 @@ bool subspaceStep(const Box& box, const double* x, const double* g, const Cauchy
 
     // Project the subspace minimizer onto the box; keep it if it gives a descent direction,
     // otherwise fall back to the feasible part of the segment from the Cauchy point.
-    direction = writeDirection(box, x, g, work.xcp, work.status, du, 1.0, work.direction);
+    direction = writeDirection(box, x, g, work, nf, du, 1.0);
     if (direction.slope < 0.0) return true;
     double alpha = 1.0;
     for (int f = 0; f < nf; ++f) {
@@ -161,9 +231,16 @@ bool subspaceStep(const Box& box, const double* x, const double* g, const Cauchy
             alpha = std::min(alpha, (box.upper[i] - xcpi) / du[i]);
     }
     alpha = std::max(alpha, 0.0);
-    direction = writeDirection(box, x, g, work.xcp, work.status, du, alpha, work.direction);
+    direction = writeDirection(box, x, g, work, nf, du, alpha);
     return true;
 }
+
+template bool subspaceStep(const Box&, const double*, const double*, const CauchyPoint&,
+                           const Partition&, const LimitedMemory&, const FreeSetProducts&,
+                           const WorkArea&, Direction&);
+template bool subspaceStep(const FullBox&, const double*, const double*, const CauchyPoint&,
+                           const Partition&, const LimitedMemory&, const FreeSetProducts&,
+                           const WorkArea&, Direction&);
 
 }  // namespace lbfgsb
 }  // namespace detail

@@ -1,7 +1,8 @@
-// The engine's loops over n that read the stored columns. Each works on two neighbouring
-// elements at a time with a separate partial sum per element, written so that compilers turn
-// them into vector instructions at R's usual optimisation level; the partial sums are combined
-// in a fixed order, so a result depends only on its inputs.
+// The engine's loops over n that read the stored columns, and the element-wise writes. Each
+// works on two neighbouring elements at a time with a separate partial sum per element,
+// written so that compilers turn them into vector instructions at R's usual optimisation
+// level; the partial sums are combined in a fixed order, so a result depends only on its
+// inputs.
 #ifndef TANDREL_LBFGSB_VECTOR_KERNELS_H
 #define TANDREL_LBFGSB_VECTOR_KERNELS_H
 
@@ -97,23 +98,128 @@ inline ColumnProducts columnProducts(int n, const double* a, const double* b, co
             bv[0] + bv[1], aw[0] + aw[1], bw[0] + bw[1]};
 }
 
-// r -= alpha a + beta b. Each group of elements is read before it is written, so the group
-// becomes one vector operation even though r might overlap a or b.
-template <class Index>
-void subtractColumns(int count, Index at, double alpha, const double* a, double beta,
-                     const double* b, double* r) {
+// out[i] = value(i) for every i, each pair of elements computed before it is stored: with a
+// value free of branches (a choice between two computed values is not a branch), each pair
+// becomes one vector operation.
+template <class Value>
+void writeEach(int n, const Value& value, double* out) {
+    int i = 0;
+    for (; i + lanes <= n; i += lanes) {
+        double next[lanes];
+        for (int l = 0; l < lanes; ++l) next[l] = value(i + l);
+        for (int l = 0; l < lanes; ++l) out[i + l] = next[l];
+    }
+    for (; i < n; ++i) out[i] = value(i);
+}
+
+// Up to groupSize pairs of columns (a_g, b_g) with their weights, for the kernels below, which
+// take a group in one pass where one pass per pair would read and write r or run a sum's
+// latency once per pair. Their loops over the group are unrolled so that its pointers and
+// partial sums stay in registers, which R's -O2 would not do by itself.
+constexpr int groupSize = 6;
+
+struct ColumnGroup {
+    int size;
+    const double* a[groupSize];
+    const double* b[groupSize];
+    double alpha[groupSize], beta[groupSize];
+};
+
+// r = start(i) - (alpha_0 a_0 + beta_0 b_0) - ... - (alpha_G-1 a_G-1 + beta_G-1 b_G-1), term by
+// term from the left: on each element the operations of G separate passes, in their order.
+// Each group of elements is read before it is written, so it can become one vector operation
+// even though r might overlap a column or what start reads.
+template <int G, class Index, class Start>
+void subtractGroupOf(int count, Index at, const Start& start, const ColumnGroup& group, double* r) {
+    // Local copies: stores to r could otherwise alias the group and force reloads.
+    const double *a[G], *b[G];
+    double alpha[G], beta[G];
+    for (int g = 0; g < G; ++g) {
+        a[g] = group.a[g], b[g] = group.b[g];
+        alpha[g] = group.alpha[g], beta[g] = group.beta[g];
+    }
+    const auto value = [&](int i) {
+        double v = start(i);
+#pragma GCC unroll 6
+        for (int g = 0; g < G; ++g) v -= alpha[g] * a[g][i] + beta[g] * b[g][i];
+        return v;
+    };
     int f = 0;
     for (; f + lanes <= count; f += lanes) {
         double next[lanes];
+        for (int l = 0; l < lanes; ++l) next[l] = value(at[f + l]);
+        for (int l = 0; l < lanes; ++l) r[at[f + l]] = next[l];
+    }
+    for (; f < count; ++f) r[at[f]] = value(at[f]);
+}
+
+template <class Index, class Start>
+void subtractGroup(int count, Index at, const Start& start, const ColumnGroup& group, double* r) {
+    static_assert(groupSize == 6, "one case per group size");
+    switch (group.size) {
+        case 1:
+            return subtractGroupOf<1>(count, at, start, group, r);
+        case 2:
+            return subtractGroupOf<2>(count, at, start, group, r);
+        case 3:
+            return subtractGroupOf<3>(count, at, start, group, r);
+        case 4:
+            return subtractGroupOf<4>(count, at, start, group, r);
+        case 5:
+            return subtractGroupOf<5>(count, at, start, group, r);
+        default:
+            return subtractGroupOf<6>(count, at, start, group, r);
+    }
+}
+
+// a_g'u and b_g'u for every pair of the group, each sum as pairDots forms it.
+template <int G, class Index>
+void groupDotsOf(int count, Index at, const ColumnGroup& group, const double* u, double* au,
+                 double* bu) {
+    const double *a[G], *b[G];
+    for (int g = 0; g < G; ++g) a[g] = group.a[g], b[g] = group.b[g];
+    double sa[G][lanes] = {}, sb[G][lanes] = {};
+    int f = 0;
+    for (; f + lanes <= count; f += lanes) {
         for (int l = 0; l < lanes; ++l) {
             const int i = at[f + l];
-            next[l] = r[i] - (alpha * a[i] + beta * b[i]);
+#pragma GCC unroll 6
+            for (int g = 0; g < G; ++g) {
+                sa[g][l] += a[g][i] * u[i];
+                sb[g][l] += b[g][i] * u[i];
+            }
         }
-        for (int l = 0; l < lanes; ++l) r[at[f + l]] = next[l];
     }
     for (; f < count; ++f) {
         const int i = at[f];
-        r[i] -= alpha * a[i] + beta * b[i];
+        for (int g = 0; g < G; ++g) {
+            sa[g][0] += a[g][i] * u[i];
+            sb[g][0] += b[g][i] * u[i];
+        }
+    }
+    for (int g = 0; g < G; ++g) {
+        au[g] = sa[g][0] + sa[g][1];
+        bu[g] = sb[g][0] + sb[g][1];
+    }
+}
+
+template <class Index>
+void groupDots(int count, Index at, const ColumnGroup& group, const double* u, double* au,
+               double* bu) {
+    static_assert(groupSize == 6, "one case per group size");
+    switch (group.size) {
+        case 1:
+            return groupDotsOf<1>(count, at, group, u, au, bu);
+        case 2:
+            return groupDotsOf<2>(count, at, group, u, au, bu);
+        case 3:
+            return groupDotsOf<3>(count, at, group, u, au, bu);
+        case 4:
+            return groupDotsOf<4>(count, at, group, u, au, bu);
+        case 5:
+            return groupDotsOf<5>(count, at, group, u, au, bu);
+        default:
+            return groupDotsOf<6>(count, at, group, u, au, bu);
     }
 }
 
