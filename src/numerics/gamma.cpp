@@ -233,16 +233,17 @@ inline SinCos sinCosReduced(double r, std::uint64_t quadrant) {
     return result;
 }
 
-// sin x and cos x. Up to 2^19 quarter turns, x - n pi / 2 takes one rounding, with pi / 2 in
-// two parts (the first of 33 bits, so that n times it is exact); beyond, the library's.
-inline SinCos sinCos(double x) {
+// sin and cos of x + lo, for a tiny lo. Up to 2^19 quarter turns, x - n pi / 2 takes one
+// rounding, with pi / 2 in two parts (the first of 33 bits, so that n times it is exact), and lo
+// joins the reduced argument; beyond, the library's, and lo is lost far below x's own digits.
+inline SinCos sinCos(double x, double lo) {
     constexpr double twoOverPi = 6.36619772367581382433e-01;
     constexpr double halfPiHi = 1.57079632673412561417e+00;
     constexpr double halfPiLo = 6.07710050650619224932e-11;
     const double turns = x * twoOverPi;
     if (std::fabs(turns) > 0x1p19) return {std::sin(x), std::cos(x)};
     const double quarterTurns = roundToInteger(turns);
-    const double r = (x - quarterTurns * halfPiHi) - quarterTurns * halfPiLo;
+    const double r = ((x - quarterTurns * halfPiHi) - quarterTurns * halfPiLo) + lo;
     return sinCosReduced(r, static_cast<std::uint64_t>(static_cast<long long>(quarterTurns)));
 }
 
@@ -258,19 +259,20 @@ inline SinCos sinCosPi(double x) {
                          static_cast<std::uint64_t>(static_cast<long long>(halves)));
 }
 
-// exp(exponent) * factor * 2^power2. The low parts of the exponent enter as the factor 1 + lo,
-// which is exact far below rounding since they are tiny. When the result may leave the range,
-// exp's power of two is split off and put back by ldexp component by component, so that each
-// overflows to an infinity or underflows to zero on its own, and no infinity meets a zero.
+// exp(exponent) * factor * 2^power2. The low part of the exponent's real part enters as the
+// factor 1 + lo, exact far below rounding since it is tiny; that of the imaginary part joins the
+// reduced phase. When the result may leave the range, exp's power of two is split off and put
+// back by ldexp component by component, so that each overflows to an infinity or underflows to
+// zero on its own, and no infinity meets a zero.
 Complex expTimes(const Exponent& exponent, Complex factor, int power2) {
     double er = exponent.real.hi, ei = exponent.imag.hi;
     // Only a part beyond about 1e300 makes the phase overflow; its digits were gone long
     // before, and the modulus is then far outside the range.
     if (!std::isfinite(ei)) ei = 0.0;
-    factor = multiply({1.0 + exponent.real.lo, exponent.imag.lo}, factor);
+    factor = scale(1.0 + exponent.real.lo, factor);
     if (power2 == 0 && std::fabs(er) <= kDirectExponent) {
         const double modulus = std::exp(er);
-        const SinCos phase = sinCos(ei);
+        const SinCos phase = sinCos(ei, exponent.imag.lo);
         return multiply({modulus * phase.cosine, modulus * phase.sine}, factor);
     }
     if (std::fabs(er) <= 3000.0) {
@@ -282,7 +284,7 @@ Complex expTimes(const Exponent& exponent, Complex factor, int power2) {
         er = 0.0;
     }
     const double modulus = std::exp(er);
-    const SinCos phase = sinCos(ei);
+    const SinCos phase = sinCos(ei, exponent.imag.lo);
     const Complex product = multiply({modulus * phase.cosine, modulus * phase.sine}, factor);
     return {std::ldexp(product.real(), power2), std::ldexp(product.imag(), power2)};
 }
