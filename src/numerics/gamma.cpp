@@ -195,14 +195,16 @@ Exponent farExponent(double a, double b) {
     return {{unit * (uw * log - ui * arg - ur), 0.0}, {unit * (uw * arg + ui * (log - 1.0)), 0.0}};
 }
 
-// The Taylor coefficients of (sin r - r) / r^3 and (cos r - 1 + r^2 / 2) / r^4 in r^2, lowest
-// first: on |r| <= pi / 4 the series have ended below 1e-18 with the last.
-constexpr double kSinTail[] = {
-    -1.0 / 6,        1.0 / 120,        -1.0 / 5040,          1.0 / 362880,
-    -1.0 / 39916800, 1.0 / 6227020800, -1.0 / 1307674368000, 1.0 / 355687428096000};
-constexpr double kCosTail[] = {
-    1.0 / 24,        -1.0 / 720,         1.0 / 40320,         -1.0 / 3628800,
-    1.0 / 479001600, -1.0 / 87178291200, 1.0 / 20922789888000};
+// Near-minimax polynomials in r^2 for (sin r - r) / r^3 and (cos r - 1 + r^2 / 2) / r^4 on
+// |r| <= pi / 4, lowest degree first (tools/sincos-kernel.py): as accurate in double as the
+// Taylor series of eight and seven terms, in two terms fewer.
+constexpr double kSinTail[] = {-0x1.5555555555555p-3, 0x1.1111111111110p-7,
+                               -0x1.a01a01a019937p-13, 0x1.71de3a54607a5p-19,
+                               -0x1.ae64541295cdfp-26, 0x1.61217ee5cca1bp-33,
+                               -0x1.ab17bdcbd3414p-41};
+constexpr double kCosTail[] = {0x1.5555555555555p-5,   -0x1.6c16c16c16967p-10,
+                               0x1.a01a019f4e9b4p-16,  -0x1.27e4fa17bf139p-22,
+                               0x1.1eeb68cd22f56p-29,  -0x1.907d8f29fe831p-37};
 
 struct SinCos {
     double sine, cosine;
@@ -213,10 +215,9 @@ inline SinCos sinCosReduced(double r, std::uint64_t quadrant) {
     // Estrin's scheme in x = r^2, whose products are less deep than Horner's.
     const double x = r * r, x2 = x * x, x4 = x2 * x2;
     const auto pair = [x](const double* c) { return c[0] + c[1] * x; };
-    const double sinTail = pair(kSinTail) + x2 * pair(kSinTail + 2) +
-                           x4 * (pair(kSinTail + 4) + x2 * pair(kSinTail + 6));
-    const double cosTail =
-        pair(kCosTail) + x2 * pair(kCosTail + 2) + x4 * (pair(kCosTail + 4) + x2 * kCosTail[6]);
+    const double sinTail =
+        pair(kSinTail) + x2 * pair(kSinTail + 2) + x4 * (pair(kSinTail + 4) + x2 * kSinTail[6]);
+    const double cosTail = pair(kCosTail) + x2 * pair(kCosTail + 2) + x4 * pair(kCosTail + 4);
     const double s = r + r * (x * sinTail);
     const double c = 1.0 - 0.5 * x + x2 * cosTail;
     // An odd quadrant swaps the two, and the quadrant's sign goes on the sign bit, without a
