@@ -15,6 +15,7 @@ namespace {
 using Complex = std::complex<double>;
 
 constexpr double kPi = 3.141592653589793;
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kPiLo = 1.2246467991473532e-16;  // pi - kPi
 constexpr double kSqrtTwoPi = 2.5066282746310002;
 constexpr double kLanczosShift = 7.0;  // g
@@ -119,8 +120,6 @@ inline TwoDouble logOfNormal(double x) {
 }
 
 // ---- The approximation ---------------------------------------------------------------------
-
-inline bool isFar(double a, double b) { return std::fabs(a) >= kFar || std::fabs(b) >= kFar; }
 
 // factor * x / y, by the conjugate, with one real division: every divisor here has a modulus
 // between 2^-100 and 2^460 or so, so its square neither overflows nor underflows.
@@ -318,26 +317,33 @@ Complex reflect(double a, double b, const LanczosSum& sum, const Exponent& refle
                     power2);
 }
 
-}  // namespace
+// The poles 0, -1, -2, ...
+inline bool isPole(double a, double b) { return b == 0.0 && a <= 0.0 && a == std::nearbyint(a); }
 
-std::complex<double> cgamma(std::complex<double> z) {
-    const double a = z.real(), b = z.imag();
+// Gamma outside the square |a|, |b| < 2^56, where the sum is p0 to within rounding, and of a
+// non-finite argument.
+Complex gammaFar(double a, double b) {
     if (!std::isfinite(a) || !std::isfinite(b)) {
         const double invalid = (a - a) + (b - b);  // NaN, an NA kept as NA
         return {invalid, invalid};
     }
-    const bool reflecting = a < kReflectionThreshold;
-    if (reflecting) {
-        if (b == 0.0 && a == std::nearbyint(a)) {  // a pole: 0, -1, -2, ...
-            const double nan = std::numeric_limits<double>::quiet_NaN();
-            return {nan, nan};
-        }
-        // Far out on this side Gamma underflows whatever sin(pi z) does: through
-        // e^(-pi |b| / 2) for a large |b|, through |z|^(a - 1/2) for a large -a.
-        if (isFar(a, b)) return {0.0, 0.0};
-    } else if (isFar(a, b)) {
+    if (a >= kReflectionThreshold) {
         return expTimes(farExponent(a, b), {kSqrtTwoPi * kLanczosLimit, 0.0}, 0);
     }
+    if (isPole(a, b)) return {kNaN, kNaN};
+    // Far out on this side Gamma underflows whatever sin(pi z) does: through e^(-pi |b| / 2)
+    // for a large |b|, through |z|^(a - 1/2) for a large -a.
+    return {0.0, 0.0};
+}
+
+}  // namespace
+
+std::complex<double> cgamma(std::complex<double> z) {
+    const double a = z.real(), b = z.imag();
+    // One test sends the non-finite and the far alike off the common path.
+    if (!(std::fabs(a) < kFar && std::fabs(b) < kFar)) return gammaFar(a, b);
+    const bool reflecting = a < kReflectionThreshold;
+    if (reflecting && isPole(a, b)) return {kNaN, kNaN};
     // Both sides evaluate the approximation once, at z or at 1 - z, whose real part is at least
     // 1/2 too, and not far: |1 - a| < 2^56 after rounding when |a| < 2^56.
     const double x = reflecting ? 1.0 - a : a, y = reflecting ? -b : b;
