@@ -197,13 +197,12 @@ Exponent farExponent(double a, double b) {
 // Near-minimax polynomials in r^2 for (sin r - r) / r^3 and (cos r - 1 + r^2 / 2) / r^4 on
 // |r| <= pi / 4, lowest degree first (tools/sincos-kernel.py): as accurate in double as the
 // Taylor series of eight and seven terms, in two terms fewer.
-constexpr double kSinTail[] = {-0x1.5555555555555p-3, 0x1.1111111111110p-7,
-                               -0x1.a01a01a019937p-13, 0x1.71de3a54607a5p-19,
-                               -0x1.ae64541295cdfp-26, 0x1.61217ee5cca1bp-33,
-                               -0x1.ab17bdcbd3414p-41};
-constexpr double kCosTail[] = {0x1.5555555555555p-5,   -0x1.6c16c16c16967p-10,
-                               0x1.a01a019f4e9b4p-16,  -0x1.27e4fa17bf139p-22,
-                               0x1.1eeb68cd22f56p-29,  -0x1.907d8f29fe831p-37};
+constexpr double kSinTail[] = {
+    -0x1.5555555555555p-3,  0x1.1111111111110p-7,  -0x1.a01a01a019937p-13, 0x1.71de3a54607a5p-19,
+    -0x1.ae64541295cdfp-26, 0x1.61217ee5cca1bp-33, -0x1.ab17bdcbd3414p-41};
+constexpr double kCosTail[] = {0x1.5555555555555p-5,  -0x1.6c16c16c16967p-10,
+                               0x1.a01a019f4e9b4p-16, -0x1.27e4fa17bf139p-22,
+                               0x1.1eeb68cd22f56p-29, -0x1.907d8f29fe831p-37};
 
 struct SinCos {
     double sine, cosine;
@@ -233,7 +232,7 @@ inline SinCos sinCosReduced(double r, std::uint64_t quadrant) {
     return result;
 }
 
-// sin and cos of x + lo, for a tiny lo. Up to 2^19 quarter turns, x - n pi / 2 takes one
+// sin and cos of x + lo, for a small lo. Up to 2^19 quarter turns, x - n pi / 2 takes one
 // rounding, with pi / 2 in two parts (the first of 33 bits, so that n times it is exact), and lo
 // joins the reduced argument; beyond, the library's, and lo is lost far below x's own digits.
 inline SinCos sinCos(double x, double lo) {
@@ -260,10 +259,11 @@ inline SinCos sinCosPi(double x) {
 }
 
 // exp(exponent) * factor * 2^power2. The low part of the exponent's real part enters as the
-// factor 1 + lo, exact far below rounding since it is tiny; that of the imaginary part joins the
-// reduced phase. When the result may leave the range, exp's power of two is split off and put
-// back by ldexp component by component, so that each overflows to an infinity or underflows to
-// zero on its own, and no infinity meets a zero.
+// factor 1 + lo: lo, mostly w times the tail of log, stays below about 3e-7 where Gamma is
+// finite, and the lo^2 / 2 left out below 5e-14. That of the imaginary part joins the reduced
+// phase, where nothing is left out. When the result may leave the range, exp's power of two is
+// split off and put back by ldexp component by component, so that each overflows to an
+// infinity or underflows to zero on its own, and no infinity meets a zero.
 Complex expTimes(const Exponent& exponent, Complex factor, int power2) {
     double er = exponent.real.hi, ei = exponent.imag.hi;
     // Only a part beyond about 1e300 makes the phase overflow; its digits were gone long
