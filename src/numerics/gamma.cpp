@@ -2,6 +2,7 @@
 #include <tandrel/numerics.h>
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -14,6 +15,7 @@ namespace {
 using Complex = std::complex<double>;
 
 constexpr double kPi = 3.141592653589793;
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kPiLo = 1.2246467991473532e-16;  // pi - kPi
 constexpr double kSqrtTwoPi = 2.5066282746310002;
 constexpr double kLanczosShift = 7.0;  // g
@@ -52,12 +54,12 @@ inline Complex multiply(Complex x, Complex y) {
 
 inline Complex scale(double factor, Complex x) { return {factor * x.real(), factor * x.imag()}; }
 
-// By the conjugate, with one real division: every divisor here has a modulus between 2^-100
-// and 2^460 or so, so its square neither overflows nor underflows.
-inline Complex divide(Complex x, Complex y) {
-    const double inverse = 1.0 / (y.real() * y.real() + y.imag() * y.imag());
-    return {(x.real() * y.real() + x.imag() * y.imag()) * inverse,
-            (x.imag() * y.real() - x.real() * y.imag()) * inverse};
+// x rounded to an integer, ties to even, for |x| < 2^51: past 1.5 * 2^52 no bits of a fraction
+// are left. A few cycles, where nearbyint is a library call.
+static_assert(FLT_EVAL_METHOD == 0, "roundToInteger needs double arithmetic in double");
+inline double roundToInteger(double x) {
+    constexpr double shifter = 0x1.8p52;
+    return (x + shifter) - shifter;
 }
 
 // ---- Double-double: the value hi + lo, with |lo| at most half an ulp of hi -----------------
@@ -66,17 +68,29 @@ struct TwoDouble {
     double hi, lo;
 };
 
-inline TwoDouble twoProduct(double x, double y) {
-    const double p = x * y;
+// x and the halves it is split into: hi its leading 26 bits, lo the rest, both exact. A product
+// of two halves has at most 54 bits, and only lo * lo can round.
+struct Split {
+    double whole, hi, lo;
+};
+
+inline Split split(double x) {
+    std::uint64_t bits;
+    std::memcpy(&bits, &x, sizeof bits);
+    bits &= ~((std::uint64_t{1} << 27) - 1);
+    double hi;
+    std::memcpy(&hi, &bits, sizeof bits);
+    return {x, hi, x - hi};
+}
+
+// x y and its rounding error: exact with fma; else Dekker's sums of the halves' products, whose
+// own rounding is some 2^-77 |x y| at most. A value split once serves several products.
+inline TwoDouble twoProduct(const Split& x, const Split& y) {
+    const double p = x.whole * y.whole;
 #ifdef FP_FAST_FMA
-    return {p, std::fma(x, y, -p)};
+    return {p, std::fma(x.whole, y.whole, -p)};
 #else
-    // Dekker's product: where fma is not an instruction it is a library call, and slower.
-    constexpr double split = 134217729.0;  // 2^27 + 1
-    const double xs = split * x, ys = split * y;
-    const double xh = xs - (xs - x), xl = x - xh;
-    const double yh = ys - (ys - y), yl = y - yh;
-    return {p, ((xh * yh - p) + xh * yl + xl * yh) + xl * yl};
+    return {p, ((x.hi * y.hi - p) + x.hi * y.lo + x.lo * y.hi) + x.lo * y.lo};
 #endif
 }
 
@@ -85,11 +99,10 @@ inline TwoDouble twoSum(double x, double y) {
     return {s, (x - (s - v)) + (y - v)};
 }
 
-// x * y + z for a double-double y.
-inline TwoDouble productPlus(double x, TwoDouble y, double z) {
-    const TwoDouble p = twoProduct(x, y.hi);
-    const TwoDouble s = twoSum(p.hi, z);
-    return {s.hi, s.lo + p.lo + x * y.lo};
+// The same when x is zero or of a binade at least y's: three operations instead of six.
+inline TwoDouble fastTwoSum(double x, double y) {
+    const double s = x + y;
+    return {s, y - (s - x)};
 }
 
 // log x for a positive normal x. The power of two is taken from x's bits first, so that log's
@@ -101,34 +114,28 @@ inline TwoDouble logOfNormal(double x) {
     bits = (bits & ((std::uint64_t{1} << 52) - 1)) | (std::uint64_t{1023} << 52);
     double mantissa;
     std::memcpy(&mantissa, &bits, sizeof bits);
-    const TwoDouble log = twoSum(power2 * kLn2Hi, std::log(mantissa));
+    // log(mantissa) is below ln 2, in a binade no higher than that of any nonzero power2 ln 2.
+    const TwoDouble log = fastTwoSum(power2 * kLn2Hi, std::log(mantissa));
     return {log.hi, log.lo + power2 * kLn2Lo};
-}
-
-// x if pick, else y, without a branch: the quadrant of a phase is as good as random.
-inline double select(bool pick, double x, double y) {
-    std::uint64_t xBits, yBits;
-    std::memcpy(&xBits, &x, sizeof x);
-    std::memcpy(&yBits, &y, sizeof y);
-    const std::uint64_t mask = -static_cast<std::uint64_t>(pick);
-    const std::uint64_t bits = (xBits & mask) | (yBits & ~mask);
-    double result;
-    std::memcpy(&result, &bits, sizeof bits);
-    return result;
 }
 
 // ---- The approximation ---------------------------------------------------------------------
 
-inline bool isFar(double a, double b) { return std::fabs(a) >= kFar || std::fabs(b) >= kFar; }
+// factor * x / y, by the conjugate, with one real division: every divisor here has a modulus
+// between 2^-100 and 2^460 or so, so its square neither overflows nor underflows.
+inline Complex divide(Complex x, Complex y, double factor) {
+    const double inverse = factor / (y.real() * y.real() + y.imag() * y.imag());
+    return {(x.real() * y.real() + x.imag() * y.imag()) * inverse,
+            (x.imag() * y.real() - x.real() * y.imag()) * inverse};
+}
 
 // N(z) and D(z), whose quotient the caller forms.
 struct LanczosSum {
     Complex numerator, denominator;
 };
 
-// N by Estrin's scheme, whose products are less deep than Horner's.
-LanczosSum lanczosSum(double a, double b) {
-    if (isFar(a, b)) return {Complex(kLanczosLimit, 0.0), Complex(1.0, 0.0)};
+// N by Estrin's scheme, whose products are less deep than Horner's. Not for a far z.
+inline LanczosSum lanczosSum(double a, double b) {
     const Complex z(a, b);
     const auto linear = [&](int k) {  // c[k] + c[k + 1] z
         return Complex(kNumerator[k] + kNumerator[k + 1] * a, kNumerator[k + 1] * b);
@@ -156,67 +163,87 @@ struct Exponent {
     TwoDouble real, imag;
 };
 
-Exponent lanczosExponent(double a, double b) {
+// For a near z with a >= 1/2.
+inline Exponent lanczosExponent(double a, double b) {
     const double tr = a + (kLanczosShift - 0.5), wr = a - 0.5;
     const double arg = std::atan(b / tr);  // tr > 0
-    if (!isFar(a, b)) {
-        const TwoDouble squared = logOfNormal(tr * tr + b * b);
-        const TwoDouble log{0.5 * squared.hi, 0.5 * squared.lo};
-        const TwoDouble wLog = productPlus(wr, log, -tr);
-        const TwoDouble bLog = productPlus(b, log, -b);
-        // b arg and w arg stay below about 300 in the range where Gamma is finite: the
-        // rounding of these products is a few parts in 1e14 at most, as is that of arg.
-        const TwoDouble real = twoSum(wLog.hi, -b * arg);
-        const TwoDouble imag = twoSum(bLog.hi, wr * arg);
-        return {{real.hi, real.lo + wLog.lo}, {imag.hi, imag.lo + bLog.lo}};
-    }
-    // In units of the larger part, so that a product too large overflows to an infinity of
-    // the right sign instead of meeting another infinity.
+    const TwoDouble squared = logOfNormal(tr * tr + b * b);
+    const double logHi = 0.5 * squared.hi, logLo = 0.5 * squared.lo;
+    // The imaginary part's b log|t| - b as b (log|t| - 1), which saves a sum: |t| >= 7, so
+    // log|t| - 1 is exact.
+    const Split w = split(wr), y = split(b), log = split(logHi), logLessOne = split(logHi - 1.0);
+    const TwoDouble wLog = twoProduct(w, log), bLog = twoProduct(y, logLessOne);
+    // b arg and w arg stay below about 300 in the range where Gamma is finite: the rounding of
+    // these products is a few parts in 1e14 at most, as is that of arg.
+    const TwoDouble real1 = twoSum(wLog.hi, -tr);
+    const TwoDouble real = twoSum(real1.hi, -b * arg);
+    const TwoDouble imag = twoSum(bLog.hi, wr * arg);
+    return {{real.hi, real.lo + real1.lo + wLog.lo + wr * logLo},
+            {imag.hi, imag.lo + bLog.lo + b * logLo}};
+}
+
+// The same from |a| or |b| = 2^56 on, where the sum is p0 to within rounding: in units of the
+// larger part, so that a product too large overflows to an infinity of the right sign instead
+// of meeting another infinity.
+Exponent farExponent(double a, double b) {
+    const double tr = a + (kLanczosShift - 0.5), wr = a - 0.5;
+    const double arg = std::atan(b / tr);  // tr > 0
     const double unit = std::max(tr, std::fabs(b));
     const double ur = tr / unit, ui = b / unit, uw = wr / unit;
     const double log = std::log(unit) + 0.5 * std::log(ur * ur + ui * ui);
     return {{unit * (uw * log - ui * arg - ur), 0.0}, {unit * (uw * arg + ui * (log - 1.0)), 0.0}};
 }
 
-// The Taylor coefficients of (sin r - r) / r^3 and (cos r - 1 + r^2 / 2) / r^4 in r^2, lowest
-// first: on |r| <= pi / 4 the series have ended below 1e-18 with the last.
+// Near-minimax polynomials in r^2 for (sin r - r) / r^3 and (cos r - 1 + r^2 / 2) / r^4 on
+// |r| <= pi / 4, lowest degree first (tools/sincos-kernel.py): as accurate in double as the
+// Taylor series of eight and seven terms, in two terms fewer.
 constexpr double kSinTail[] = {
-    -1.0 / 6,        1.0 / 120,        -1.0 / 5040,          1.0 / 362880,
-    -1.0 / 39916800, 1.0 / 6227020800, -1.0 / 1307674368000, 1.0 / 355687428096000};
-constexpr double kCosTail[] = {
-    1.0 / 24,        -1.0 / 720,         1.0 / 40320,         -1.0 / 3628800,
-    1.0 / 479001600, -1.0 / 87178291200, 1.0 / 20922789888000};
+    -0x1.5555555555555p-3,  0x1.1111111111110p-7,  -0x1.a01a01a019937p-13, 0x1.71de3a54607a5p-19,
+    -0x1.ae64541295cdfp-26, 0x1.61217ee5cca1bp-33, -0x1.ab17bdcbd3414p-41};
+constexpr double kCosTail[] = {0x1.5555555555555p-5,  -0x1.6c16c16c16967p-10,
+                               0x1.a01a019f4e9b4p-16, -0x1.27e4fa17bf139p-22,
+                               0x1.1eeb68cd22f56p-29, -0x1.907d8f29fe831p-37};
 
 struct SinCos {
     double sine, cosine;
 };
 
-// sin and cos of r + quadrant * pi / 2 for |r| <= pi / 4.
-inline SinCos sinCosReduced(double r, long long quadrant) {
+// sin and cos of r + quadrant * pi / 2 for |r| <= pi / 4, the quadrant taken modulo 4.
+inline SinCos sinCosReduced(double r, std::uint64_t quadrant) {
     // Estrin's scheme in x = r^2, whose products are less deep than Horner's.
     const double x = r * r, x2 = x * x, x4 = x2 * x2;
     const auto pair = [x](const double* c) { return c[0] + c[1] * x; };
-    const double sinTail = pair(kSinTail) + x2 * pair(kSinTail + 2) +
-                           x4 * (pair(kSinTail + 4) + x2 * pair(kSinTail + 6));
-    const double cosTail =
-        pair(kCosTail) + x2 * pair(kCosTail + 2) + x4 * (pair(kCosTail + 4) + x2 * kCosTail[6]);
+    const double sinTail =
+        pair(kSinTail) + x2 * pair(kSinTail + 2) + x4 * (pair(kSinTail + 4) + x2 * kSinTail[6]);
+    const double cosTail = pair(kCosTail) + x2 * pair(kCosTail + 2) + x4 * pair(kCosTail + 4);
     const double s = r + r * (x * sinTail);
     const double c = 1.0 - 0.5 * x + x2 * cosTail;
-    const bool odd = (quadrant & 1) != 0;
-    return {(1.0 - static_cast<double>(quadrant & 2)) * select(odd, c, s),
-            (1.0 - static_cast<double>((quadrant + 1) & 2)) * select(odd, s, c)};
+    // An odd quadrant swaps the two, and the quadrant's sign goes on the sign bit, without a
+    // branch: the quadrant of a phase is as good as random.
+    std::uint64_t sBits, cBits;
+    std::memcpy(&sBits, &s, sizeof s);
+    std::memcpy(&cBits, &c, sizeof c);
+    const std::uint64_t swap = (sBits ^ cBits) & (std::uint64_t{0} - (quadrant & 1));
+    const std::uint64_t sineBits = sBits ^ swap ^ ((quadrant & 2) << 62);
+    const std::uint64_t cosineBits = cBits ^ swap ^ (((quadrant + 1) & 2) << 62);
+    SinCos result;
+    std::memcpy(&result.sine, &sineBits, sizeof sineBits);
+    std::memcpy(&result.cosine, &cosineBits, sizeof cosineBits);
+    return result;
 }
 
-// sin x and cos x. Up to 2^19 quarter turns, x - n pi / 2 takes one rounding, with pi / 2 in
-// two parts (the first of 33 bits, so that n times it is exact); beyond, the library's.
-inline SinCos sinCos(double x) {
+// sin and cos of x + lo, for a small lo. Up to 2^19 quarter turns, x - n pi / 2 takes one
+// rounding, with pi / 2 in two parts (the first of 33 bits, so that n times it is exact), and lo
+// joins the reduced argument; beyond, the library's, and lo is lost far below x's own digits.
+inline SinCos sinCos(double x, double lo) {
     constexpr double twoOverPi = 6.36619772367581382433e-01;
     constexpr double halfPiHi = 1.57079632673412561417e+00;
     constexpr double halfPiLo = 6.07710050650619224932e-11;
-    const double quarterTurns = std::nearbyint(x * twoOverPi);
-    if (std::fabs(quarterTurns) > 0x1p19) return {std::sin(x), std::cos(x)};
-    const double r = (x - quarterTurns * halfPiHi) - quarterTurns * halfPiLo;
-    return sinCosReduced(r, static_cast<long long>(quarterTurns));
+    const double turns = x * twoOverPi;
+    if (std::fabs(turns) > 0x1p19) return {std::sin(x), std::cos(x)};
+    const double quarterTurns = roundToInteger(turns);
+    const double r = ((x - quarterTurns * halfPiHi) - quarterTurns * halfPiLo) + lo;
+    return sinCosReduced(r, static_cast<std::uint64_t>(static_cast<long long>(quarterTurns)));
 }
 
 // sin(pi x) and cos(pi x) with x reduced exactly to [-1/4, 1/4] before it meets pi: the rounded
@@ -225,27 +252,31 @@ inline SinCos sinCosPi(double x) {
     if (std::fabs(x) >= 0x1p52) {  // an integer
         return {std::copysign(0.0, x), std::fmod(x, 2.0) == 0.0 ? 1.0 : -1.0};
     }
-    const double halves = std::nearbyint(2.0 * x);
-    return sinCosReduced(kPi * (x - 0.5 * halves), static_cast<long long>(halves));
+    const double twice = 2.0 * x;
+    const double halves = std::fabs(twice) < 0x1p51 ? roundToInteger(twice) : std::nearbyint(twice);
+    return sinCosReduced(kPi * (x - 0.5 * halves),
+                         static_cast<std::uint64_t>(static_cast<long long>(halves)));
 }
 
-// exp(exponent) * factor * 2^power2. The low parts of the exponent enter as the factor 1 + lo,
-// which is exact far below rounding since they are tiny. When the result may leave the range,
-// exp's power of two is split off and put back by ldexp component by component, so that each
-// overflows to an infinity or underflows to zero on its own, and no infinity meets a zero.
+// exp(exponent) * factor * 2^power2. The low part of the exponent's real part enters as the
+// factor 1 + lo: lo, mostly w times the tail of log, stays below about 3e-7 where Gamma is
+// finite, and the lo^2 / 2 left out below 5e-14. That of the imaginary part joins the reduced
+// phase, where nothing is left out. When the result may leave the range, exp's power of two is
+// split off and put back by ldexp component by component, so that each overflows to an
+// infinity or underflows to zero on its own, and no infinity meets a zero.
 Complex expTimes(const Exponent& exponent, Complex factor, int power2) {
     double er = exponent.real.hi, ei = exponent.imag.hi;
     // Only a part beyond about 1e300 makes the phase overflow; its digits were gone long
     // before, and the modulus is then far outside the range.
     if (!std::isfinite(ei)) ei = 0.0;
-    factor = multiply({1.0 + exponent.real.lo, exponent.imag.lo}, factor);
+    factor = scale(1.0 + exponent.real.lo, factor);
     if (power2 == 0 && std::fabs(er) <= kDirectExponent) {
         const double modulus = std::exp(er);
-        const SinCos phase = sinCos(ei);
+        const SinCos phase = sinCos(ei, exponent.imag.lo);
         return multiply({modulus * phase.cosine, modulus * phase.sine}, factor);
     }
     if (std::fabs(er) <= 3000.0) {
-        const int split = static_cast<int>(std::nearbyint(er / kLn2Hi));
+        const int split = static_cast<int>(roundToInteger(er / kLn2Hi));
         er = (er - split * kLn2Hi) - split * kLn2Lo;
         power2 += split;
     } else {  // far outside the range either way
@@ -253,23 +284,15 @@ Complex expTimes(const Exponent& exponent, Complex factor, int power2) {
         er = 0.0;
     }
     const double modulus = std::exp(er);
-    const SinCos phase = sinCos(ei);
+    const SinCos phase = sinCos(ei, exponent.imag.lo);
     const Complex product = multiply({modulus * phase.cosine, modulus * phase.sine}, factor);
     return {std::ldexp(product.real(), power2), std::ldexp(product.imag(), power2)};
 }
 
-Complex gammaRightHalf(double a, double b) {
-    const LanczosSum sum = lanczosSum(a, b);
-    return expTimes(lanczosExponent(a, b),
-                    scale(kSqrtTwoPi, divide(sum.numerator, sum.denominator)), 0);
-}
-
-// Gamma(z) = pi / (sin(pi z) Gamma(1 - z)). sin(pi z) is e^(pi |b|) / 2 times the bounded sine
-// below, and e^(-pi |b|) joins the exponential of Gamma(1 - z), so that neither overflows.
-Complex gammaReflected(double a, double b) {
-    // Far out on this side Gamma underflows whatever sin(pi z) does: through e^(-pi |b| / 2)
-    // for a large |b|, through |z|^(a - 1/2) for a large -a.
-    if (isFar(a, b)) return {0.0, 0.0};
+// Gamma(z) = pi / (sin(pi z) Gamma(1 - z)), given the sum and the exponent at 1 - z. sin(pi z)
+// is e^(pi |b|) / 2 times the bounded sine below, and e^(-pi |b|) joins the exponential of
+// Gamma(1 - z), so that neither overflows.
+Complex reflect(double a, double b, const LanczosSum& sum, const Exponent& reflected) {
     const SinCos piA = sinCosPi(a);
     // e^(-2 pi |b|) - 1: expm1 only where exp would lose digits to the subtraction; from 40 on,
     // e^-40 is below half an ulp of 1.
@@ -286,31 +309,48 @@ Complex gammaReflected(double a, double b) {
         sine = {std::ldexp(sine.real(), -power2), std::ldexp(sine.imag(), -power2)};
         power2 = -power2;
     }
-    const double x = 1.0 - a, y = -b;
-    const LanczosSum sum = lanczosSum(x, y);
-    const Exponent reflected = lanczosExponent(x, y);
     // pi |b| below about 300 again; the tail of pi is not negligible.
     const TwoDouble real = twoSum(-reflected.real.hi, -kPi * std::fabs(b));
     const Exponent exponent{{real.hi, real.lo - kPiLo * std::fabs(b) - reflected.real.lo},
                             {-reflected.imag.hi, -reflected.imag.lo}};
-    const Complex quotient = divide(sum.denominator, multiply(sine, sum.numerator));
-    return expTimes(exponent, scale(kSqrtTwoPi, quotient), power2);
+    return expTimes(exponent, divide(sum.denominator, multiply(sine, sum.numerator), kSqrtTwoPi),
+                    power2);
+}
+
+// The poles 0, -1, -2, ...
+inline bool isPole(double a, double b) { return b == 0.0 && a <= 0.0 && a == std::nearbyint(a); }
+
+// Gamma outside the square |a|, |b| < 2^56, where the sum is p0 to within rounding, and of a
+// non-finite argument.
+Complex gammaFar(double a, double b) {
+    if (!std::isfinite(a) || !std::isfinite(b)) {
+        const double invalid = (a - a) + (b - b);  // NaN, an NA kept as NA
+        return {invalid, invalid};
+    }
+    if (a >= kReflectionThreshold) {
+        return expTimes(farExponent(a, b), {kSqrtTwoPi * kLanczosLimit, 0.0}, 0);
+    }
+    if (isPole(a, b)) return {kNaN, kNaN};
+    // Far out on this side Gamma underflows whatever sin(pi z) does: through e^(-pi |b| / 2)
+    // for a large |b|, through |z|^(a - 1/2) for a large -a.
+    return {0.0, 0.0};
 }
 
 }  // namespace
 
 std::complex<double> cgamma(std::complex<double> z) {
     const double a = z.real(), b = z.imag();
-    if (!std::isfinite(a) || !std::isfinite(b)) {
-        const double invalid = (a - a) + (b - b);  // NaN, an NA kept as NA
-        return {invalid, invalid};
-    }
-    if (a >= kReflectionThreshold) return gammaRightHalf(a, b);
-    if (b == 0.0 && a == std::nearbyint(a)) {  // a pole: 0, -1, -2, ...
-        const double nan = std::numeric_limits<double>::quiet_NaN();
-        return {nan, nan};
-    }
-    return gammaReflected(a, b);
+    // One test sends the non-finite and the far alike off the common path.
+    if (!(std::fabs(a) < kFar && std::fabs(b) < kFar)) return gammaFar(a, b);
+    const bool reflecting = a < kReflectionThreshold;
+    if (reflecting && isPole(a, b)) return {kNaN, kNaN};
+    // Both sides evaluate the approximation once, at z or at 1 - z, whose real part is at least
+    // 1/2 too, and not far: |1 - a| < 2^56 after rounding when |a| < 2^56.
+    const double x = reflecting ? 1.0 - a : a, y = reflecting ? -b : b;
+    const LanczosSum sum = lanczosSum(x, y);
+    const Exponent exponent = lanczosExponent(x, y);
+    if (reflecting) return reflect(a, b, sum, exponent);
+    return expTimes(exponent, divide(sum.numerator, sum.denominator, kSqrtTwoPi), 0);
 }
 
 namespace {
