@@ -90,8 +90,8 @@ class WideEntry {  // a 64-bit key
 };
 
 template <typename Index>
-using SortEntry = std::conditional_t<sizeof(orderKey(std::declval<const Index&>())) == 4,
-                                     NarrowEntry, WideEntry>;
+using SortEntry =
+    std::conditional_t<sizeof(orderKey(std::declval<const Index&>())) == 4, NarrowEntry, WideEntry>;
 
 // In place, most significant byte first (one counting pass and one pass of swaps a byte);
 // bytes no entry varies in are skipped and short runs finish by insertion.

@@ -71,8 +71,7 @@ SEXP doubleVector(std::size_t n, Value value, RegionProtect& protect) {
 template <typename Jdn>
 SEXP dateVector(std::size_t n, Jdn jdn, RegionProtect& protect) {
     SEXP out = doubleVector(
-        n, [&](std::size_t i) { return static_cast<double>(jdn(i)) - FinDate::R_Offset; },
-        protect);
+        n, [&](std::size_t i) { return static_cast<double>(jdn(i)) - FinDate::R_Offset; }, protect);
     detail::setClass(out, "Date");
     return out;
 }
@@ -154,9 +153,8 @@ void printRows(const std::vector<double>& data) {
 // The zoo object of rows whose sizes are checked, in the order given; valuesWritten() is called
 // once the values are in it.
 template <typename IndexValues, typename Data, typename Order, typename ValuesWritten>
-SEXP zooObject(const ZooSeries& series, const IndexValues& index,
-               const std::vector<Data>& data, const Order& order, bool regular,
-               ValuesWritten valuesWritten) {
+SEXP zooObject(const ZooSeries& series, const IndexValues& index, const std::vector<Data>& data,
+               const Order& order, bool regular, ValuesWritten valuesWritten) {
     return detail::inRRegion([&](RegionProtect& protect) {
         const int nrow = series.getNrow(), ncol = series.getNcol();
         const R_xlen_t size = static_cast<R_xlen_t>(nrow) * ncol;
@@ -179,11 +177,11 @@ SEXP zooObject(const ZooSeries& series, const IndexValues& index,
 }  // namespace
 
 ZooSeries::operator SEXP() const {
-    return withCheckedRows(*this, [this](const auto& index, const auto& data,
-                                         const auto& validator) {
-        const detail::RowOrder<typename std::decay_t<decltype(index)>::value_type> order(index);
-        return zooObject(*this, index, data, order, validator.isRegular(frequency_), [] {});
-    });
+    return withCheckedRows(
+        *this, [this](const auto& index, const auto& data, const auto& validator) {
+            const detail::RowOrder<typename std::decay_t<decltype(index)>::value_type> order(index);
+            return zooObject(*this, index, data, order, validator.isRegular(frequency_), [] {});
+        });
 }
 
 SEXP ZooSeries::moveToR() {
@@ -205,8 +203,8 @@ SEXP ZooSeries::moveToR() {
             // size, need not be held while the R vectors are made.
             if (order.holdsEntries()) {
                 std::vector<Index>().swap(index);
-                return zooObject(*this, DaysInOrder<detail::RowOrder<Index> >{order}, data, order, regular,
-                                 freeValues);
+                return zooObject(*this, DaysInOrder<detail::RowOrder<Index> >{order}, data, order,
+                                 regular, freeValues);
             }
         }
         return zooObject(*this, index, data, order, regular, freeValues);

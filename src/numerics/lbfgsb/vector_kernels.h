@@ -6,6 +6,8 @@
 #ifndef TANDREL_LBFGSB_VECTOR_KERNELS_H
 #define TANDREL_LBFGSB_VECTOR_KERNELS_H
 
+#include <type_traits>
+
 namespace tandrel {
 namespace detail {
 namespace lbfgsb {
@@ -125,6 +127,27 @@ struct ColumnGroup {
     double alpha[groupSize], beta[groupSize];
 };
 
+// Calls f(std::integral_constant<int, G>()) for the group's size G, so that each kernel is
+// compiled for every size a group takes.
+template <class F>
+void withGroupSize(const ColumnGroup& group, F&& f) {
+    static_assert(groupSize == 6, "one case per group size");
+    switch (group.size) {
+        case 1:
+            return f(std::integral_constant<int, 1>());
+        case 2:
+            return f(std::integral_constant<int, 2>());
+        case 3:
+            return f(std::integral_constant<int, 3>());
+        case 4:
+            return f(std::integral_constant<int, 4>());
+        case 5:
+            return f(std::integral_constant<int, 5>());
+        default:
+            return f(std::integral_constant<int, 6>());
+    }
+}
+
 // r = start(i) - (alpha_0 a_0 + beta_0 b_0) - ... - (alpha_G-1 a_G-1 + beta_G-1 b_G-1), term by
 // term from the left: on each element the operations of G separate passes, in their order.
 // Each group of elements is read before it is written, so it can become one vector operation
@@ -155,21 +178,9 @@ void subtractGroupOf(int count, Index at, const Start& start, const ColumnGroup&
 
 template <class Index, class Start>
 void subtractGroup(int count, Index at, const Start& start, const ColumnGroup& group, double* r) {
-    static_assert(groupSize == 6, "one case per group size");
-    switch (group.size) {
-        case 1:
-            return subtractGroupOf<1>(count, at, start, group, r);
-        case 2:
-            return subtractGroupOf<2>(count, at, start, group, r);
-        case 3:
-            return subtractGroupOf<3>(count, at, start, group, r);
-        case 4:
-            return subtractGroupOf<4>(count, at, start, group, r);
-        case 5:
-            return subtractGroupOf<5>(count, at, start, group, r);
-        default:
-            return subtractGroupOf<6>(count, at, start, group, r);
-    }
+    withGroupSize(group, [&](auto size) {
+        subtractGroupOf<decltype(size)::value>(count, at, start, group, r);
+    });
 }
 
 // a_g'u and b_g'u for every pair of the group, each sum as pairDots forms it.
@@ -206,21 +217,8 @@ void groupDotsOf(int count, Index at, const ColumnGroup& group, const double* u,
 template <class Index>
 void groupDots(int count, Index at, const ColumnGroup& group, const double* u, double* au,
                double* bu) {
-    static_assert(groupSize == 6, "one case per group size");
-    switch (group.size) {
-        case 1:
-            return groupDotsOf<1>(count, at, group, u, au, bu);
-        case 2:
-            return groupDotsOf<2>(count, at, group, u, au, bu);
-        case 3:
-            return groupDotsOf<3>(count, at, group, u, au, bu);
-        case 4:
-            return groupDotsOf<4>(count, at, group, u, au, bu);
-        case 5:
-            return groupDotsOf<5>(count, at, group, u, au, bu);
-        default:
-            return groupDotsOf<6>(count, at, group, u, au, bu);
-    }
+    withGroupSize(
+        group, [&](auto size) { groupDotsOf<decltype(size)::value>(count, at, group, u, au, bu); });
 }
 
 }  // namespace lbfgsb
