@@ -50,7 +50,7 @@ void* calloc(size_t count, size_t size) {
 void* realloc(void* old, size_t size) {
     const int64_t before = old ? (int64_t)malloc_usable_size(old) : 0;
     void* block = __libc_realloc(old, size);
-    if (block || size == 0) {  /* else the old block is still held */
+    if (block || size == 0) { /* else the old block is still held */
         __atomic_sub_fetch(&held, before, __ATOMIC_RELAXED);
         taken(block);
     }

@@ -13,8 +13,7 @@ namespace detail {
 namespace lbfgsb {
 
 template <class Bounds>
-DescentPath descentPath(const Bounds& box, const double* x, const double* g,
-                        const WorkArea& work) {
+DescentPath descentPath(const Bounds& box, const double* x, const double* g, const WorkArea& work) {
     const double infinity = std::numeric_limits<double>::infinity();
     // Locals, not the structures' fields: the stores below could alias those and force reloads.
     const int n = box.n;
@@ -151,8 +150,8 @@ template DescentPath descentPath(const Box&, const double*, const double*, const
 template DescentPath descentPath(const FullBox&, const double*, const double*, const WorkArea&);
 template CauchyPoint cauchyPoint(const Box&, const double*, const double*, const LimitedMemory&,
                                  const WorkArea&, const DescentPath&);
-template CauchyPoint cauchyPoint(const FullBox&, const double*, const double*,
-                                 const LimitedMemory&, const WorkArea&, const DescentPath&);
+template CauchyPoint cauchyPoint(const FullBox&, const double*, const double*, const LimitedMemory&,
+                                 const WorkArea&, const DescentPath&);
 
 }  // namespace lbfgsb
 }  // namespace detail

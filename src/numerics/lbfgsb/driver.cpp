@@ -191,8 +191,8 @@ class Run {
     // Component i of P(x - g) - x, in magnitude (x lies in the box).
     template <class Bounds>
     double projectedGradient(const Bounds& box, int i) const {
-        return std::fabs(std::min(x_[i] - box.lowerBound(i),
-                                  std::max(x_[i] - box.upperBound(i), g_[i])));
+        return std::fabs(
+            std::min(x_[i] - box.lowerBound(i), std::max(x_[i] - box.upperBound(i), g_[i])));
     }
 
     double projectedGradientNorm() const {
@@ -220,8 +220,8 @@ class Run {
             if (addPair) {
                 addPair = false;
                 if (memory_.size() == m_) products_.dropOldest(m_);
-                if (memory_.add(x_, work_.iterate, g_, work_.iterateGradient, state_.sy,
-                                state_.yy, work_.direction, work_.wd))
+                if (memory_.add(x_, work_.iterate, g_, work_.iterateGradient, state_.sy, state_.yy,
+                                work_.direction, work_.wd))
                     products_.appendNewest(memory_, {work_.index, n, state_.freeCount});
                 else
                     memory_.reset();
@@ -231,8 +231,8 @@ class Run {
             const CauchyPoint cauchy = cauchyPoint(box, x_, g_, memory_, work_, path);
             // Every variable free at this Cauchy point and the last, the common case away from
             // the bounds, leaves the list as it was: no pass over the statuses.
-            const bool allFreeAgain = listedFree == n && path.free == n &&
-                                      cauchy.segments <= 1 && !cauchy.listedBreakpoints;
+            const bool allFreeAgain = listedFree == n && path.free == n && cauchy.segments <= 1 &&
+                                      !cauchy.listedBreakpoints;
             const FreeSetChange change = allFreeAgain ? FreeSetChange{{work_.index, n, n}, 0, 0}
                                                       : partitionVariables(n, work_);
             listedFree = change.partition.freeCount;
@@ -285,8 +285,8 @@ class Run {
             std::copy(g_, g_ + box.n, work_.iterateGradient);
             std::copy(x_, x_ + box.n, work_.iterate);
         }
-        writeEach(box.n, [&box, xk, d, stp](int i) { return box.project(i, xk[i] + stp * d[i]); },
-                  x_);
+        writeEach(
+            box.n, [&box, xk, d, stp](int i) { return box.project(i, xk[i] + stp * d[i]); }, x_);
     }
 
     // One pass over the trial point for all the line search and the end of the iteration

@@ -201,8 +201,7 @@ struct DescentPath {
     double earliest;  // the first breakpoint
 };
 template <class Bounds>
-DescentPath descentPath(const Bounds& box, const double* x, const double* g,
-                        const WorkArea& work);
+DescentPath descentPath(const Bounds& box, const double* x, const double* g, const WorkArea& work);
 
 struct CauchyPoint {
     int segments;            // path segments explored: one more than the variables fixed on it
@@ -215,8 +214,7 @@ struct CauchyPoint {
 // variables that reach their bounds before it.
 template <class Bounds>
 CauchyPoint cauchyPoint(const Bounds& box, const double* x, const double* g,
-                        const LimitedMemory& memory, const WorkArea& work,
-                        const DescentPath& path);
+                        const LimitedMemory& memory, const WorkArea& work, const DescentPath& path);
 
 // Lists the free variables of work.status in work.index; counts the variables that entered and
 // left the free set since work.previousStatus.

@@ -21,8 +21,8 @@ namespace {
 // Xt = B L1'^-1, the Schur complement C + Xt Xt' = L2 L2' is positive definite, and
 //   L2 L2' u2 = q2 + Xt L1^-1 q1,   u1 = L1'^-1 (Xt' u2 - L1^-1 q1).
 // Returns false when a factor does not exist.
-bool solveReducedSystem(const LimitedMemory& memory, const FreeSetProducts& products,
-                        double* kmat, double* q) {
+bool solveReducedSystem(const LimitedMemory& memory, const FreeSetProducts& products, double* kmat,
+                        double* q) {
     const int k = memory.size(), ld = 2 * k;
     const double theta = memory.theta();
     double* l1 = kmat;
@@ -120,8 +120,8 @@ void freeStep(int count, Index at, const LimitedMemory& memory, const double* v,
 // The Newton step du on the free rows, into du.
 template <class Index>
 bool newtonStep(int count, Index at, const double* x, const double* g, const CauchyPoint& cauchy,
-                const LimitedMemory& memory, const FreeSetProducts& products,
-                const WorkArea& work, double* du) {
+                const LimitedMemory& memory, const FreeSetProducts& products, const WorkArea& work,
+                double* du) {
     double* mc = work.scratch1;
     double* v = work.scratch2;
     memory.applyMiddle(cauchy.c, mc);
@@ -180,12 +180,13 @@ Direction writeDirection(const Bounds& box, const double* x, const double* g, co
 // The direction to xbar = P(xcp + alpha du) on the free variables and xcp elsewhere (alpha 0:
 // xbar = xcp).
 template <class Bounds>
-Direction writeDirection(const Bounds& box, const double* x, const double* g,
-                         const WorkArea& work, int freeCount, const double* du, double alpha) {
+Direction writeDirection(const Bounds& box, const double* x, const double* g, const WorkArea& work,
+                         int freeCount, const double* du, double alpha) {
     const double* xcp = work.xcp;
     const int* status = work.status;
     if (alpha == 0.0)
-        return writeDirection(box, x, g, [xcp](int i) { return xcp[i]; }, work.direction);
+        return writeDirection(
+            box, x, g, [xcp](int i) { return xcp[i]; }, work.direction);
     if (freeCount == box.n)  // every status is Free: no test, and no branch
         return writeDirection(
             box, x, g,
