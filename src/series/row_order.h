@@ -145,9 +145,9 @@ class RowOrder {
         std::size_t i = 1;
         while (i < n && !indexLess(index[i], index[i - 1])) ++i;
         if (i >= n) return;  // already in order, as series read from R are
-        entries_.resize(n);
+        entries_.reserve(n);
         for (std::size_t k = 0; k < n; ++k) {
-            entries_[k] = Entry(orderKey(index[k]), static_cast<std::uint32_t>(k));
+            entries_.emplace_back(orderKey(index[k]), static_cast<std::uint32_t>(k));
         }
         Entry differing(0, 0);
         for (std::size_t k = 1; k < n; ++k) differing.addDifference(entries_[0], entries_[k]);

@@ -47,7 +47,7 @@ void ArgumentName::fail(const std::string& problem) const {
 
 void ArgumentName::failAt(R_xlen_t j, const std::string& problem) const {
     throw ArgumentError(std::string(function) + ": " + argument + "[" + to_string(j + 1) + "] " +
-                           problem);
+                        problem);
 }
 
 int detail::julianDayOfIsoText(const char* text) {
