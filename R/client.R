@@ -15,27 +15,20 @@ CxxFlags <- function(print = TRUE) {
   emit_flags(paste0("-I\"", system.file("include", package = "tandrel"), "\""), print)
 }
 
+# The headers need C++14. R 4.3 and later compile C++17 by default; older releases are asked
+# for C++14, which some platforms (R 4.2 on Windows) would not choose themselves.
+cxx14_env <- function() {
+  if (getRversion() >= "4.3.0") list() else list(USE_CXX14 = "yes")
+}
+
+# In the form Rcpp's own plugins take, since compileAttributes() reads the includes of every
+# LinkingTo package's plugin and expects <Rcpp.h> among them. tandrel.h comes first: it
+# declares the conversions Rcpp must see before its own header.
 inlineCxxPlugin <- function(...) {
-  includes <- paste(
-    "#include <tandrel.h>",
-    "",
-    "#ifndef BEGIN_RCPP",
-    "#define BEGIN_RCPP",
-    "#endif",
-    "",
-    "#ifndef END_RCPP",
-    "#define END_RCPP",
-    "#endif",
-    "",
-    "using namespace Rcpp;",
-    sep = "\n"
-  )
-  list(
-    env = list(PKG_CPPFLAGS = CxxFlags(print = FALSE)),
-    includes = includes,
-    LinkingTo = c("tandrel", "Rcpp"),
-    body = function(x) sprintf("BEGIN_RCPP\n%s\nEND_RCPP", x),
-    Depends = c("tandrel", "Rcpp"),
-    Imports = c("tandrel", "Rcpp")
-  )
+  plugin <- Rcpp::Rcpp.plugin.maker(
+    include.before = "#include <tandrel.h>",
+    package = "tandrel"
+  )(...)
+  plugin$env <- c(plugin$env, cxx14_env())
+  plugin
 }

@@ -1,6 +1,7 @@
 // What R sees when it loads the library: the .Call routines, registered with their argument
-// counts (dynamic lookup stays on, so they can still be called by name), and the getter of the
-// native API table, through which client packages reach everything else.
+// counts, and the getter of the native API table, through which client packages reach
+// everything else. Dynamic lookup is off: `.Call("cgamma_", ...)` finds the registered name,
+// and nothing else in the shared object can be called from R with the wrong arguments.
 #include <R_ext/Rdynload.h>
 #include <tandrel.h>
 
@@ -32,6 +33,6 @@ const R_CallMethodDef callRoutines[] = {
 
 extern "C" attribute_visible void R_init_tandrel(DllInfo* dll) {
     R_registerRoutines(dll, nullptr, callRoutines, nullptr, nullptr);
-    R_useDynamicSymbols(dll, TRUE);
+    R_useDynamicSymbols(dll, FALSE);
     R_RegisterCCallable("tandrel", TANDREL_API_GETTER, &tandrel::detail::nativeApiTable);
 }

@@ -13,6 +13,8 @@
 #include <tandrel/frames.h>
 #include <tandrel/series.h>
 
+#include <tandrel/api/layout.h>
+
 // Client code reaches every out-of-line function through the loaded library's table.
 #ifndef TANDREL_BUILDING_LIBRARY
 #include <tandrel/api/client.h>

@@ -30,6 +30,10 @@ bool validatorIsRegular(int indexType, bool rowData, const void* index, const vo
                         double frequency);
 bool validatorCompare(int indexType, const void* index, int a, int b);
 
+// The served table for a client whose class layouts are the library's; otherwise throws
+// std::runtime_error saying which class differs and that the client must be reinstalled.
+const ApiTable* answerTableRequest(const ApiRequest* request);
+
 }  // namespace detail
 }  // namespace tandrel
 

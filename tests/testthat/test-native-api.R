@@ -57,10 +57,33 @@ test_that("the entry points are registered with their argument counts and found 
   )
 })
 
+test_that("nothing but the registered routines can be called from R", {
+  # Each would run with arguments it does not take, or R's own, if R looked symbols up.
+  unregistered <- rbind(
+    c(".Call", "R_init_tandrel"),
+    c(".Call", "native_api"),
+    c(".C", "cgamma_"),
+    c(".External", "cgamma_")
+  )
+  for (i in seq_len(nrow(unregistered))) {
+    interface <- unregistered[i, 1]
+    name <- unregistered[i, 2]
+    expect_error(
+      do.call(interface, list(name, 1, PACKAGE = "tandrel")),
+      sprintf("\"%s\" not available for %s() for package \"tandrel\"", name, interface),
+      fixed = TRUE
+    )
+  }
+})
+
+is_elf <- function(path) {
+  identical(readBin(path, "raw", 4L), as.raw(c(0x7f, 0x45, 0x4c, 0x46)))
+}
+
 test_that("the shared object exports only what R looks up", {
-  nm <- Sys.which("nm")
-  skip_if(!nzchar(nm) || .Platform$OS.type != "unix", "no nm")
   so <- getLoadedDLLs()[["tandrel"]][["path"]]
+  nm <- Sys.which("nm")
+  skip_if(!nzchar(nm) || !is_elf(so), "not an ELF shared object, or no nm")
   symbols <- sub(".* ", "", system2(nm, c("-D", "--defined-only", shQuote(so)), stdout = TRUE))
   # The standard library's templates keep the default visibility its headers give them: their
   # mangled names start with the std or __gnu_cxx namespace (after a local or special prefix).

@@ -7,6 +7,11 @@
 #ifndef TANDREL_FORWARD_H
 #define TANDREL_FORWARD_H
 
+// Clients compile these headers with their own settings, and R before 4.3 may default to C++11.
+#if __cplusplus < 201402L
+#error "tandrel's headers need C++14 or later: add CXX_STD = CXX14 to the package's src/Makevars (or set USE_CXX14=yes for R CMD SHLIB)"
+#endif
+
 #include <RcppCommon.h>
 
 // The classic value types live in the global namespace, under their historical names.

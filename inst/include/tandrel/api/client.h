@@ -47,9 +47,20 @@ inline const ApiTable* fetchApiTable() {
         }
     } lookup{nullptr};
     Rcpp::unwindProtect(&Lookup::run, &lookup);
-    const ApiTable* table = static_cast<const ApiTable*>(lookup.getter());
-    if (table->version < TANDREL_API_VERSION || table->size < sizeof(ApiTable))
-        refuseApiVersion(table->version);
+    // The getter's table is only trusted for its version and for the request: the library
+    // serves the table itself once it has seen that this code's class layouts are its own.
+    const ApiTable* offered = static_cast<const ApiTable*>(lookup.getter());
+    if (offered->version < TANDREL_API_VERSION) refuseApiVersion(offered->version);
+    const ApiRequest request = {static_cast<std::uint32_t>(sizeof(ApiRequest)),
+                                TANDREL_API_VERSION,
+                                TANDREL_LAYOUT_REVISION,
+                                CompiledLayouts<>::count,
+                                CompiledLayouts<>::list,
+                                TANDREL_PACKAGE_VERSION};
+    ApiFault refusal;
+    const ApiTable* table = nullptr;
+    if (offered->requestTable.call(&refusal, &table, &request) != 0) rethrowFault(refusal);
+    if (table->size < sizeof(ApiTable)) refuseApiVersion(table->version);
     return table;
 }
 
@@ -325,6 +336,7 @@ constexpr bool isMatrixData() {
     }
 #define TANDREL_API_SWITCH(slot, Type, variable)
 #define TANDREL_API_HOOK(slot, Signature, target)
+#define TANDREL_API_REQUEST(slot, Signature, target)
 #include <tandrel/api/entries.h>
 
 // ---- The entries whose client side is more than a call (TANDREL_API_HOOK) ------------------

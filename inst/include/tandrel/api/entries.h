@@ -20,14 +20,28 @@
 //   TANDREL_API_HOOK(slot, Signature, library function)  anything else (noexcept or
 //       [[noreturn]] functions, templates, callbacks): the client's definition is written by
 //       hand in tandrel/api/client.h, and calls the entry as the other definitions there do
+//   TANDREL_API_REQUEST(slot, Signature, library function)  the entry through which a client
+//       asks for the table itself; served even to clients whose layouts are refused
 // (arguments) names the parameters in order; `this` is passed for members without naming it.
 //
-// Adding a function: declare it in its family header, define it in src/, append its line at
-// the END of this list and raise TANDREL_API_VERSION in tandrel/api/table.h. Never reorder,
-// remove or change a line that a released version had: clients built against it find each
-// function by its position, and a client built against an older table must keep working with
-// a newer library. A function whose signature must change gets a new line; the old one stays.
-// Class layouts are part of the interface too: a client allocates the objects it uses.
+// The rule of the table:
+// - Adding a function: declare it in its family header, define it in src/, append its line at
+//   the END of this list and raise TANDREL_API_VERSION in tandrel/api/table.h. A client built
+//   against version N works with every library of version N or later.
+// - Every line below is frozen: never reorder, remove or change one. Clients find each function
+//   by its position. A function whose signature must change gets a new line; the old one stays
+//   and keeps its meaning. So are the protocol's own types: ApiTable's first two members,
+//   ApiFault and the fault kinds (fault.h), ApiClassLayout and ApiRequest (layout.h).
+// - Class layouts are part of the contract, since clients allocate the objects they use. Any
+//   change of a data member of a class listed in tandrel/api/layout.h, or of a base class, is
+//   a layout change: raise TANDREL_LAYOUT_REVISION there (sizes alone do not show a reorder),
+//   and list a new client-allocated class at the end of TANDREL_API_LAYOUTS. A client sends its
+//   revision and the sizes and alignments its headers give each listed class with its request
+//   (requestTable); the library refuses a client whose view differs, with an error that says to
+//   reinstall it against the installed tandrel, before any call runs. Clients of versions 4 and
+//   5, which predate the request, are served while the revision is still 1 and otherwise get
+//   the same error from every function. Member functions, statics and enumerators may be added
+//   freely: they are not layout.
 
 // ---- Shape and conversion helpers ---------------------------------------------------------
 TANDREL_API_FUNCTION(getRDims, std::vector<int>, tandrel::getRDims, (SEXP x), (x))
@@ -423,6 +437,10 @@ TANDREL_API_HOOK(rootFinderZeroinValue,
 TANDREL_API_METHOD(dataFrameMoveToR, SEXP, tandrel::DataFrame, moveToR, (), (), )
 TANDREL_API_METHOD(zooSeriesMoveToR, SEXP, tandrel::ZooSeries, moveToR, (), (), )
 
+// ---- Version 6: the table is requested with the client's view of the class layouts ---------
+TANDREL_API_REQUEST(requestTable, const ApiTable*(const ApiRequest* request),
+                    &tandrel::detail::answerTableRequest)
+
 #undef TANDREL_API_FUNCTION
 #undef TANDREL_API_METHOD
 #undef TANDREL_API_CONSTRUCTOR
@@ -430,3 +448,4 @@ TANDREL_API_METHOD(zooSeriesMoveToR, SEXP, tandrel::ZooSeries, moveToR, (), (), 
 #undef TANDREL_API_CONVERSION
 #undef TANDREL_API_SWITCH
 #undef TANDREL_API_HOOK
+#undef TANDREL_API_REQUEST

@@ -15,8 +15,12 @@
 #include <vector>
 
 // Raised by one whenever entries are appended to tandrel/api/entries.h. A client built against
-// version N works with any library whose table has version N or later.
-#define TANDREL_API_VERSION 5
+// version N works with any library whose table has version N or later, as long as the class
+// layouts agree (tandrel/api/layout.h).
+#define TANDREL_API_VERSION 6
+
+// The package version these headers belong to, named when a client is refused.
+#define TANDREL_PACKAGE_VERSION "0.2.0"
 
 // The name under which the library registers the getter of its table.
 #define TANDREL_API_GETTER "native_api"
@@ -63,6 +67,8 @@ using Function1DValueCallback = double (*)(void* context, double x);
 template <typename T>
 class Built;
 
+struct ApiRequest;  // tandrel/api/layout.h
+
 struct ApiTable {
     std::uint32_t version;
     std::uint32_t size;  // sizeof(ApiTable) as the library was built
@@ -76,6 +82,7 @@ struct ApiTable {
 #define TANDREL_API_CONVERSION(slot, Class) ApiEntry<SEXP (Class::*)() const> slot;
 #define TANDREL_API_SWITCH(slot, Type, variable) Type* slot;
 #define TANDREL_API_HOOK(slot, Signature, target) ApiEntry<Signature> slot;
+#define TANDREL_API_REQUEST(slot, Signature, target) ApiEntry<Signature> slot;
 #include <tandrel/api/entries.h>
 };
 
