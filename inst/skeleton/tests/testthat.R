@@ -1,0 +1,4 @@
+library(testthat)
+library(@PKG@)
+
+test_check("@PKG@")
