@@ -32,8 +32,9 @@ build: deps makevars
 	cd $(CHECK_DIR) && $(R_ENV) $(R) CMD build --no-manual ..
 
 # Debug information alone would push the installed library past the size R CMD check accepts.
+# NOT_CRAN: the whole suite, including the client builds that CRAN's checks leave out.
 check: build
-	cd $(CHECK_DIR) && $(R_ENV) R_STRIP_SHARED_LIB="strip --strip-debug" _R_CHECK_FORCE_SUGGESTS_=true $(R) CMD check --no-manual --install-args=--strip $(TARBALL)
+	cd $(CHECK_DIR) && $(R_ENV) NOT_CRAN=true R_STRIP_SHARED_LIB="strip --strip-debug" _R_CHECK_FORCE_SUGGESTS_=true $(R) CMD check --no-manual --install-args=--strip $(TARBALL)
 
 # Anchors that cannot be installed are reported in the table rather than stopping the run.
 bench: install
