@@ -20,8 +20,11 @@
       tandrel function), beside the usual
       \code{useDynLib(<pkg>, .registration = TRUE)} and
       \code{importFrom(Rcpp, evalCpp)}.}
-    \item{src/}{sources that include \code{<tandrel.h>} first. No
-      \file{Makevars} is needed; in particular no \code{PKG_LIBS}.}
+    \item{src/}{sources that include \code{<tandrel.h>} first. The headers
+      need C++14: with R before 4.3, \file{src/Makevars} (and
+      \file{Makevars.win}) say \code{CXX_STD = CXX14}, since R 4.2 on Windows
+      would compile C++11; an older standard stops the build with an error
+      that says so. No \code{PKG_LIBS}.}
     \item{src/<pkg>_types.h}{holding \code{#include <tandrel.h>}, when exported
       functions take or return tandrel types, so that the
       \file{RcppExports.cpp} that \code{Rcpp::compileAttributes} writes sees
@@ -31,8 +34,13 @@
       \code{using namespace Rcpp}, where a bare \code{DataFrame} is
       \code{Rcpp::DataFrame}, and the client would fail when it is loaded.}
   }
-  A complete example, which the test suite installs and calls, is
-  installed in \code{system.file("examples", "client", package = "tandrel")}.
+  \code{Rcpp::compileAttributes} (as devtools and RStudio run it on every
+  build) puts \code{#include <tandrel.h>} ahead of \code{<Rcpp.h>} in the
+  generated \file{RcppExports.cpp}. \code{\link{packageSkeleton}} writes a
+  package with all of the above that installs and passes \code{R CMD check}
+  as written. A complete example, whose exports the test suite generates
+  before installing and calling it, is installed in
+  \code{system.file("examples", "client", package = "tandrel")}.
 }
 \section{A sourceCpp file}{
   \preformatted{// [[Rcpp::depends(tandrel)]]
@@ -40,8 +48,10 @@
 
 // [[Rcpp::export]]
 std::complex<double> gammaOf(std::complex<double> z) { return tandrel::cgamma(z); }}
+  \code{Rcpp::cppFunction(code, depends = "tandrel")} and
+  \code{Rcpp::evalCpp(code, depends = "tandrel")} work the same way.
 }
-\section{Versions}{
+\section{Versions and class layouts}{
   The table carries a version and its size. A client built against the
   headers of a tandrel whose table is newer than that of the tandrel it is
   loaded with stops at its first call into the library with the error
@@ -49,7 +59,28 @@ std::complex<double> gammaOf(std::complex<double> z) { return tandrel::cgamma(z)
 API, but the loaded tandrel provides version M: install a newer tandrel,
 or reinstall this package against the tandrel in use}
   New functions are appended to the table, so a client built against an
-  older tandrel keeps working with a newer one.
+  older tandrel keeps working with a newer one, as long as the classes it
+  allocates (a \code{DataFrame} on its stack, a vector of \code{FinDate})
+  have the layout they have in the loaded library. So the client asks for
+  the table with the size and alignment its headers give every such class
+  (and the standard and Rcpp types passed through the table), and a layout
+  revision that counts changes sizes would not show. A client whose view
+  differs stops at its first call, before anything reaches the library:
+  \preformatted{tandrel: this code was built against tandrel 0.2.0 (native API
+version 6), whose class layouts differ from those of the loaded tandrel
+0.3.0 (native API version 7): tandrel::DataFrame has 88 bytes aligned to 8
+there and 104 bytes aligned to 8 here. Reinstall the package against the
+installed tandrel.}
+  Clients built against table versions 4 and 5, which predate the check,
+  work as long as the layouts have not changed since (revision 1) and are
+  otherwise refused by every function with
+  \preformatted{tandrel: this code was built against an earlier tandrel (native
+API version 5 or earlier), whose class layouts differ from those of the
+loaded tandrel ...}
+  The rule for tandrel's own changes is written at the top of
+  \file{include/tandrel/api/entries.h}: every entry is frozen, new ones are
+  appended and raise the version, and any change of a data member of a
+  listed class raises the layout revision.
 }
 \section{Exceptions}{
   No C++ exception crosses from one package's shared object to another's.
