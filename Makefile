@@ -50,8 +50,9 @@ valgrind: deps
 
 FUZZ_OBJECTS ?= 100000
 FUZZ_SEED ?= 1
+FUZZ_JOBS ?=
 fuzz: deps
-	$(R_ENV) R="$(R)" RSCRIPT="$(RSCRIPT)" ./fuzz/fuzz.sh $(FUZZ_OBJECTS) $(FUZZ_SEED)
+	$(R_ENV) R="$(R)" RSCRIPT="$(RSCRIPT)" FUZZ_JOBS="$(FUZZ_JOBS)" ./fuzz/fuzz.sh $(FUZZ_OBJECTS) $(FUZZ_SEED)
 
 clean:
 	rm -rf $(CHECK_DIR) src/*.o src/*/*.o src/*/*/*.o src/*.so
