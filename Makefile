@@ -12,7 +12,7 @@ CHECK_DIR := check
 R_MAKEFLAGS = $(filter-out --jobserver-auth=% --jobserver-fds=%,$(MAKEFLAGS))
 R_ENV = MAKEFLAGS="$(R_MAKEFLAGS)"
 
-.PHONY: deps install demo makevars build check clean bench sanitize valgrind fuzz
+.PHONY: deps install demo makevars build check clean bench sanitize valgrind fuzz warnings
 
 deps:
 	@$(RSCRIPT) tools/install-deps.R Rcpp zoo testthat survival
@@ -47,6 +47,9 @@ sanitize: deps
 
 valgrind: deps
 	$(R_ENV) R="$(R)" ./tools/valgrind.sh
+
+warnings: deps
+	$(R_ENV) R="$(R)" RSCRIPT="$(RSCRIPT)" ./tools/compiler-warnings.sh clang
 
 FUZZ_OBJECTS ?= 100000
 FUZZ_SEED ?= 1
