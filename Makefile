@@ -14,8 +14,11 @@ R_ENV = MAKEFLAGS="$(R_MAKEFLAGS)"
 
 .PHONY: deps install demo makevars build check clean bench sanitize valgrind fuzz warnings
 
+# The test oracles may fail to install (RQuantLib needs QuantLib itself); R CMD check then says
+# which suggested package is missing.
 deps:
 	@$(RSCRIPT) tools/install-deps.R Rcpp zoo testthat survival
+	-@$(RSCRIPT) tools/install-deps.R RQuantLib bizdays
 
 install: deps
 	$(R_ENV) $(R) CMD INSTALL --preclean .
