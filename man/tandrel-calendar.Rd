@@ -155,17 +155,20 @@
   for vectors of dates.
 }
 \examples{
-\dontrun{
-# In a file compiled with Rcpp::sourceCpp():
-#   // [[Rcpp::depends(tandrel)]]
-#   #include <tandrel.h>
-#   // [[Rcpp::export]]
-#   int days(SEXP from, SEXP to, std::string convention) {
-#       using namespace tandrel;
-#       return FinDate::diffDays(FinDate(from), FinDate(to),
-#                                FinEnum::DayCountConvention_for(convention));
-#   }
-days(as.Date("2024-01-31"), as.Date("2024-03-31"), "30/360 Euro")
+\donttest{
+# Client code compiled on the fly (a package would put it in src/ with
+# LinkingTo: tandrel); compiling takes a few seconds.
+Rcpp::sourceCpp(code = '
+// [[Rcpp::depends(tandrel)]]
+#include <tandrel.h>
+
+// [[Rcpp::export]]
+int days(SEXP from, SEXP to, std::string convention) {
+    using namespace tandrel;
+    return FinDate::diffDays(FinDate(from), FinDate(to),
+                             FinEnum::DayCountConvention_for(convention));
+}
+')
+days(as.Date("2024-01-31"), as.Date("2024-03-31"), "30/360 Euro")  # 60
 }
 }
-\keyword{interface}
