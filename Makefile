@@ -12,10 +12,13 @@ CHECK_DIR := check
 R_MAKEFLAGS = $(filter-out --jobserver-auth=% --jobserver-fds=%,$(MAKEFLAGS))
 R_ENV = MAKEFLAGS="$(R_MAKEFLAGS)"
 
-.PHONY: deps install demo makevars build check clean bench sanitize valgrind fuzz
+.PHONY: deps install demo makevars build check clean bench sanitize valgrind fuzz warnings
 
+# The test oracles may fail to install (RQuantLib needs QuantLib itself); R CMD check then says
+# which suggested package is missing.
 deps:
 	@$(RSCRIPT) tools/install-deps.R Rcpp zoo testthat survival
+	-@$(RSCRIPT) tools/install-deps.R RQuantLib bizdays
 
 install: deps
 	$(R_ENV) $(R) CMD INSTALL --preclean .
@@ -49,10 +52,14 @@ sanitize: deps
 valgrind: deps
 	$(R_ENV) R="$(R)" ./tools/valgrind.sh
 
+warnings: deps
+	$(R_ENV) R="$(R)" RSCRIPT="$(RSCRIPT)" ./tools/compiler-warnings.sh clang
+
 FUZZ_OBJECTS ?= 100000
 FUZZ_SEED ?= 1
+FUZZ_JOBS ?=
 fuzz: deps
-	$(R_ENV) R="$(R)" RSCRIPT="$(RSCRIPT)" ./fuzz/fuzz.sh $(FUZZ_OBJECTS) $(FUZZ_SEED)
+	$(R_ENV) R="$(R)" RSCRIPT="$(RSCRIPT)" FUZZ_JOBS="$(FUZZ_JOBS)" ./fuzz/fuzz.sh $(FUZZ_OBJECTS) $(FUZZ_SEED)
 
 clean:
 	rm -rf $(CHECK_DIR) src/*.o src/*/*.o src/*/*/*.o src/*.so

@@ -1,5 +1,6 @@
 #!/bin/sh
-# Builds tandrel into a throwaway library and fuzzes it: fuzz/fuzz.sh OBJECTS SEED.
+# Builds tandrel into a throwaway library and fuzzes it: fuzz/fuzz.sh OBJECTS SEED, with
+# FUZZ_JOBS workers (empty or unset: all cores but one).
 # A run fails on any problem the fuzzer reports, on a crash, on a hang (no progress within the
 # time limit) and on any output of its own: every failure must be an R error.
 set -u
@@ -16,7 +17,7 @@ R="$R" ./tools/install-copy.sh "$work/lib" >"$work/install.log" 2>&1 || {
     exit 1
 }
 
-R_LIBS="$work/lib${R_LIBS:+:$R_LIBS}" timeout 3600 \
+FUZZ_JOBS="${FUZZ_JOBS:-}" R_LIBS="$work/lib${R_LIBS:+:$R_LIBS}" timeout 3600 \
     "$RSCRIPT" fuzz/run.R "$objects" "$seed" "$work/report" >"$work/output" 2>&1
 status=$?
 

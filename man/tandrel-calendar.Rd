@@ -135,12 +135,15 @@
       supported days);
       "Invalid month/year in daysInMonth";
       "nextWeekday: invalid weekday: N", "nthWeekday: invalid weekday: N";
-      "Error: date1 >= date2 in yearfrac"; "weekday out of range" (writing a
+      "Error: date1 >= date2 in yearfrac"; "Invalid DayCountConvention in
+      diffDays" and "Invalid DayCountConvention in yearFrac" (a convention
+      outside the enumeration, as a cast can make); "weekday out of range" (writing a
       date before 4713 BC); "getMonthName: invalid monthN",
       "getWeekdayName: invalid weekday: N".}
     \item{FinEnum}{"Invalid value in E_str" and "Invalid string in E_for",
       with \code{E} the enumeration's name.}
-    \item{serialNumber}{"Invalid serial number type".}
+    \item{serialNumber}{"Invalid serial number type" (\code{NoSerial} or a
+      value outside the enumeration; \code{fromSerialNumber} too).}
     \item{BusinessCalendar}{"BusinessCalendar: unknown calendar \"NAME\";
       the built-in calendars are WeekendsOnly, TARGET, UnitedStates,
       UnitedKingdom", "BusinessCalendar: a weekend of seven days leaves no
@@ -155,17 +158,20 @@
   for vectors of dates.
 }
 \examples{
-\dontrun{
-# In a file compiled with Rcpp::sourceCpp():
-#   // [[Rcpp::depends(tandrel)]]
-#   #include <tandrel.h>
-#   // [[Rcpp::export]]
-#   int days(SEXP from, SEXP to, std::string convention) {
-#       using namespace tandrel;
-#       return FinDate::diffDays(FinDate(from), FinDate(to),
-#                                FinEnum::DayCountConvention_for(convention));
-#   }
-days(as.Date("2024-01-31"), as.Date("2024-03-31"), "30/360 Euro")
+\donttest{
+# Client code compiled on the fly (a package would put it in src/ with
+# LinkingTo: tandrel); compiling takes a few seconds.
+Rcpp::sourceCpp(code = '
+// [[Rcpp::depends(tandrel)]]
+#include <tandrel.h>
+
+// [[Rcpp::export]]
+int days(SEXP from, SEXP to, std::string convention) {
+    using namespace tandrel;
+    return FinDate::diffDays(FinDate(from), FinDate(to),
+                             FinEnum::DayCountConvention_for(convention));
+}
+')
+days(as.Date("2024-01-31"), as.Date("2024-03-31"), "30/360 Euro")  # 60
 }
 }
-\keyword{interface}

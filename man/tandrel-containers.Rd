@@ -48,7 +48,9 @@
       \code{RcppDatetime(seconds)}, \code{getFractionalTimestamp()};
       compared and subtracted by the seconds; \code{os << datetime} writes
       the local time as \code{"\%Y-\%m-\%d \%H:\%M:\%S"} and \code{".\%06d"}
-      microseconds, or \code{"NA"}; \code{Rcpp::wrap} gives a POSIXct.}
+      microseconds (rounded), or \code{"NA"}: the time in R's time zone
+      (\env{TZ}) as \code{as.POSIXlt} gives it, so the same on every
+      platform; \code{Rcpp::wrap} gives a POSIXct.}
     \item{RcppVector<T>}{(\code{double} or \code{int}) from a size, a
       \code{std::vector<T>} or an R vector (coerced by Rcpp);
       \code{size()}, \code{operator()(int)} (checked), \code{stlVector()}.}

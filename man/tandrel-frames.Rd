@@ -134,13 +134,18 @@
   \link{tandrel-client} for setting up a client.
 }
 \examples{
-\dontrun{
-# In a file compiled with Rcpp::sourceCpp():
-#   // [[Rcpp::depends(tandrel)]]
-#   #include <tandrel.h>
-#   // [[Rcpp::export]]
-#   SEXP roundTrip(SEXP df) { return Rcpp::wrap(tandrel::DataFrame(df)); }
-roundTrip(data.frame(x = c(1.5, 2), f = factor(c("b", "a"))))
+\donttest{
+# Client code compiled on the fly (a package would put it in src/ with
+# LinkingTo: tandrel); compiling takes a few seconds.
+Rcpp::sourceCpp(code = '
+// [[Rcpp::depends(tandrel)]]
+#include <tandrel.h>
+
+// [[Rcpp::export]]
+SEXP roundTrip(SEXP df) { return Rcpp::wrap(tandrel::DataFrame(df)); }
+')
+frame <- data.frame(x = c(1.5, 2), f = factor(c("b", "a")))
+identical(roundTrip(frame), frame)
 }
 }
 \keyword{interface}

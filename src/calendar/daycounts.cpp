@@ -2,6 +2,7 @@
 #include <tandrel/calendar.h>
 
 #include "day_counts.h"
+#include "enumerators.h"
 #include "integer_math.h"
 
 namespace tandrel {
@@ -123,7 +124,7 @@ int detail::dayCount(const FinDate& date1, const FinDate& date2, DayCountConvent
             int leapDays = leapDaysBetween(earlier, later);
             return c > 0 ? c - leapDays : c + leapDays;
         }
-        default:  // the actual-day conventions, and any value outside the enumeration
+        default:  // the actual-day conventions
             return c;
     }
 }
@@ -135,12 +136,19 @@ double detail::yearFraction(const FinDate& date1, const FinDate& date2, DayCount
     return (static_cast<double>(dayCount(date1, date2, dc)) + extraDays) / basisDays(dc);
 }
 
+// The R functions reach the detail forms with conventions they looked up by name; client code
+// comes in here, with whatever value it cast.
 int FinDate::diffDays(FinDate date1, FinDate date2, DayCountConvention dc) {
-    return detail::dayCount(date1, date2, dc);
+    return detail::dayCount(date1, date2,
+                            detail::checkedEnumerator(dc, DC_ACT_ACT, DC_ACT_360_NL,
+                                                      "Invalid DayCountConvention in diffDays"));
 }
 
 double FinDate::yearFrac(FinDate date1, FinDate date2, DayCountConvention dc, int extraDays) {
-    return detail::yearFraction(date1, date2, dc, extraDays);
+    return detail::yearFraction(date1, date2,
+                                detail::checkedEnumerator(dc, DC_ACT_ACT, DC_ACT_360_NL,
+                                                          "Invalid DayCountConvention in yearFrac"),
+                                extraDays);
 }
 
 }  // namespace tandrel

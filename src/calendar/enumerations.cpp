@@ -2,6 +2,9 @@
 #include <tandrel/calendar.h>
 
 #include <algorithm>
+#include <iterator>
+
+#include "enumerators.h"
 
 namespace tandrel {
 
@@ -18,13 +21,6 @@ int numCalcMode = 2;
 
 namespace {
 
-template <int N>
-std::string displayString(const std::string (&table)[N], int value, const char* function) {
-    if (value < 0 || value >= N)
-        throw std::range_error(std::string("Invalid value in ") + function);
-    return table[value];
-}
-
 // The count is client-writable, so it is read on every call and never trusted past the table.
 template <int N>
 int enumeratorOf(const std::string (&table)[N], int count, const std::string& text,
@@ -37,10 +33,15 @@ int enumeratorOf(const std::string (&table)[N], int count, const std::string& te
 
 }  // namespace
 
-#define TANDREL_FINENUM_CONVERSIONS(E)                                               \
-    std::string E##_str(E value) { return displayString(E##Str, value, #E "_str"); } \
-    E E##_for(std::string text) {                                                    \
-        return static_cast<E>(enumeratorOf(E##Str, num##E, text, #E "_for"));        \
+// _str checks against the whole table, not the client-set count: every enumerator has a string.
+#define TANDREL_FINENUM_CONVERSIONS(E)                                           \
+    std::string E##_str(E value) {                                               \
+        const E last = static_cast<E>(std::size(E##Str) - 1);                    \
+        return E##Str[detail::checkedEnumerator(value, E(0), last,               \
+                                                "Invalid value in " #E "_str")]; \
+    }                                                                            \
+    E E##_for(std::string text) {                                                \
+        return static_cast<E>(enumeratorOf(E##Str, num##E, text, #E "_for"));    \
     }
 
 TANDREL_FINENUM_CONVERSIONS(BondFeature)

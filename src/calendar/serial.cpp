@@ -4,13 +4,15 @@
 
 #include <cmath>
 
+#include "enumerators.h"
+
 namespace tandrel {
 
 namespace {
 
 int checkedOffset(SerialType type) {
-    if (type < RSerial || type > JulianDay) throw std::range_error("Invalid serial number type");
-    return FinDate::serialOffsets[type];
+    return FinDate::serialOffsets[detail::checkedEnumerator(type, RSerial, JulianDay,
+                                                            "Invalid serial number type")];
 }
 
 }  // namespace

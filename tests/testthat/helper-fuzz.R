@@ -217,6 +217,45 @@ fuzz_object <- function(seed) {
   })
 }
 
+# identical() for the objects the fuzzer compares, reading row names as they are stored:
+# identical() itself expands compact row names, c(NA, -n) into n integers, and
+# c(NA, -.Machine$integer.max) into more than the machine's memory. Attribute order is ignored,
+# as identical() ignores it.
+fuzz_identical <- function(x, y) {
+  if (!identical(typeof(x), typeof(y))) return(FALSE)
+  if (!typeof(x) %in% c(fuzz_vector_types, "expression")) return(identical(x, y))
+  if (!fuzz_same_row_names(.row_names_info(x, 0L), .row_names_info(y, 0L))) return(FALSE)
+  # Removing the attribute reads nothing; attributes() would expand it.
+  attr(x, "row.names") <- NULL
+  attr(y, "row.names") <- NULL
+  ax <- attributes(x)
+  ay <- attributes(y)
+  if (!setequal(names(ax), names(ay))) return(FALSE)
+  for (name in names(ax)) if (!fuzz_identical(ax[[name]], ay[[name]])) return(FALSE)
+  attributes(x) <- NULL
+  attributes(y) <- NULL
+  if (!is.list(x) && !is.expression(x)) return(identical(x, y))
+  length(x) == length(y) && all(vapply(seq_along(x), function(i) {
+    fuzz_identical(x[[i]], y[[i]])
+  }, logical(1)))
+}
+
+# Whether two stored row names stand for the same names: the compact c(NA, n) for 1..abs(n) is
+# matched against an explicit vector by that vector's own length, never by expanding it.
+fuzz_same_row_names <- function(x, y) {
+  compact_count <- function(names) {
+    if (is.integer(names) && length(names) == 2L && is.na(names[1]) && !is.na(names[2])) {
+      abs(names[2])
+    }
+  }
+  nx <- compact_count(x)
+  ny <- compact_count(y)
+  if (!is.null(nx) && !is.null(ny)) return(nx == ny)
+  if (!is.null(nx)) return(is.integer(y) && length(y) == nx && identical(y, seq_len(nx)))
+  if (!is.null(ny)) return(is.integer(x) && length(x) == ny && identical(x, seq_len(ny)))
+  fuzz_identical(x, y)
+}
+
 # The calls each object goes through. fft1d and fft2d hand their argument to stats::fft, so
 # their answer (result or error) must be fft's own; the object also stands in for the inverse
 # flag, where an error or the result of either direction is fine. Every other target builds a
@@ -230,7 +269,7 @@ fuzz_targets <- function(native) {
       # R's fft would read past such data: refusing it is the only right answer.
       if (fuzz_dims_corrupt(x)) return(inherits(value, "error"))
       expected <- tryCatch(stats::fft(x, inverse = inverse), error = function(e) e)
-      if (inherits(value, "error")) inherits(expected, "error") else identical(value, expected)
+      if (inherits(value, "error")) inherits(expected, "error") else fuzz_identical(value, expected)
     }
   }
   y <- c(1, 2, 3)
@@ -242,8 +281,8 @@ fuzz_targets <- function(native) {
     fft1d_inverse = list(
       f = function(x) fft1d(y, x),
       accepts = function(x, value) {
-        inherits(value, "error") || identical(value, stats::fft(y)) ||
-          identical(value, stats::fft(y, inverse = TRUE))
+        inherits(value, "error") || fuzz_identical(value, stats::fft(y)) ||
+          fuzz_identical(value, stats::fft(y, inverse = TRUE))
       }
     )
   )
@@ -329,7 +368,7 @@ fuzz_problems <- function(target, x) {
     }
     # operator SEXP, wrap and, for frames and series, wrap of the object given up by move
     if (is.list(value) && identical(names(value)[1:2], c("operator", "wrap")) &&
-      !all(vapply(value[-1], identical, logical(1), value$operator))) {
+      !all(vapply(value[-1], fuzz_identical, logical(1), value$operator))) {
       problems <- c(problems, "the conversions back to R disagree")
     }
   }

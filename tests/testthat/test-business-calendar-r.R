@@ -134,6 +134,42 @@ test_that("a calendar is a plain object: it prints, saves and reloads, and means
   expect_identical(calendars(), c("WeekendsOnly", "TARGET", "UnitedStates", "UnitedKingdom"))
 })
 
+test_that("a calendar of the user's own agrees with bizdays on the same holidays and weekend", {
+  skip_if_not_installed("bizdays")
+  holidays <- c(
+    tandrel::holidays("TARGET", "2000-01-01", "2030-12-31", weekends = TRUE),
+    days_between("2022-08-01", "2022-08-31")
+  )
+  day_names <- c(
+    Sun = "sunday", Mon = "monday", Tue = "tuesday", Wed = "wednesday", Thu = "thursday",
+    Fri = "friday", Sat = "saturday"
+  )
+  dates <- days_between("2001-01-01", "2029-12-31")
+  for (weekend in list(c("Sat", "Sun"), c("Fri", "Sat"))) {
+    own <- businessCalendar(NULL, holidays = holidays, weekend = weekend)
+    other <- bizdays::create.calendar(
+      "tandrel-test", holidays = holidays, weekdays = unname(day_names[weekend]),
+      start.date = as.Date("2000-01-01"), end.date = as.Date("2030-12-31")
+    )
+    label <- paste(weekend, collapse = "-")
+    expect_identical(isBusDay(dates, own), bizdays::is.bizday(dates, other), label = label)
+    expect_identical(addBusDays(dates, 0L, own), bizdays::adjust.next(dates, other), label = label)
+    expect_identical(
+      prevBusDay(dates, own), bizdays::adjust.previous(dates - 1, other), label = label
+    )
+    for (n in c(-3L, -1L, 1L, 3L)) {
+      expect_identical(addBusDays(dates, n, own), bizdays::offset(dates, n, other), label = label)
+    }
+    # bizdays counts from the day after `from` up to `to`: the same count between business days.
+    from <- dates[isBusDay(dates, own)]
+    to <- rev(from)
+    expect_identical(
+      as.numeric(businessDaysBetween(from, to, own)), as.numeric(bizdays::bizdays(from, to, other)),
+      label = label
+    )
+  }
+})
+
 test_that("dates, recycling, NA and names follow the other calendar functions", {
   target <- businessCalendar("TARGET")
   d <- as.Date(c(a = "2024-03-28", b = NA, c = "2024-04-30"))

@@ -227,6 +227,40 @@ test_that("display strings are matched exactly, and unknown values are refused",
   }
 })
 
+test_that("every operation refuses an enumerator outside its enumeration", {
+  serial <- "Invalid serial number type"
+  cases <- rbind(
+    data.frame(
+      operation = c("diffDays", "yearFrac"), first = 0L, last = 9L,
+      message = c("Invalid DayCountConvention in diffDays", "Invalid DayCountConvention in yearFrac")
+    ),
+    data.frame(
+      operation = c(
+        "serialNumber(FinDate)", "serialNumber(RcppDate)", "serialNumber(RcppDatetime)",
+        "fromSerialNumber"
+      ),
+      first = 1L, last = 6L, message = serial
+    ),
+    data.frame(
+      operation = paste0(names(enumerations), "_str"), first = 0L,
+      last = lengths(enumerations, use.names = FALSE) - 1L,
+      message = paste0("Invalid value in ", names(enumerations), "_str")
+    )
+  )
+  for (i in seq_len(nrow(cases))) {
+    case <- cases[i, ]
+    for (value in c(case$first, case$last)) {
+      expect_no_error(native$call_with_enumerator(case$operation, value))
+    }
+    for (value in c(case$first - 1L, case$last + 1L, 42L, -.Machine$integer.max)) {
+      expect_error(
+        native$call_with_enumerator(case$operation, value), case$message,
+        fixed = TRUE, class = "std::range_error", label = paste(case$operation, value)
+      )
+    }
+  }
+})
+
 test_that("the lookups search as many entries as the client-set count says, never more", {
   on.exit(native$set_enum_count("DayCountConvention", 10L))
   expect_identical(native$set_enum_count("DayCountConvention", 5L), 10L)

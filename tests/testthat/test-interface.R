@@ -139,6 +139,27 @@ test_that("RcppDatetime prints local time with microseconds", {
   )
 })
 
+test_that("RcppDatetime text is R's local time in every zone, before 1970 and across DST", {
+  # Fractions a double holds exactly, so that R's truncating %OS6 shows the same digits.
+  seconds <- c(
+    0, 1.5, -0.25, -1e9 - 0.875, -2.5e9, -4e10 + 0.125, 1615705199, 1615705200, 1636264799.5,
+    1636264800, 1636268400, 1e9 + 0.0625, 4102444800
+  )
+  zones <- c("UTC", "America/New_York", "Europe/London", "Australia/Lord_Howe", "Asia/Kathmandu")
+  for (zone in zones) {
+    expect_identical(
+      with_time_zone(zone, vapply(seconds, native$datetimeText, "")),
+      format(.POSIXct(seconds, tz = zone), "%Y-%m-%d %H:%M:%OS6"),
+      label = zone
+    )
+  }
+  # The hour of 1 a.m. that New York lives twice, the second time on standard time.
+  expect_identical(
+    with_time_zone("America/New_York", vapply(c(1636263000, 1636266600), native$datetimeText, "")),
+    c("2021-11-07 01:30:00.000000", "2021-11-07 01:30:00.000000")
+  )
+})
+
 test_that("RcppVector copies R vectors and checks its subscripts", {
   expect_identical(native$doublesThroughVector(c(a = 1.5, b = NA)), c(1.5, NA))
   expect_identical(native$doublesThroughVector(1:3), c(1, 2, 3))

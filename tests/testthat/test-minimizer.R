@@ -339,6 +339,19 @@ test_that("errors of the objective reach the caller, the start untouched", {
   )
 })
 
+test_that("a run cut short by the objective does not keep the last run's outcome", {
+  converged <- list(task = "CONVERGENCE: NORM OF PROJECTED GRADIENT <= PGTOL", converged = TRUE)
+  # On the first evaluation and in the middle of the run.
+  for (failing_call in c(1L, 3L)) {
+    expect_output(outcomes <- native$reuseAfterFailure(failing_call), "CONV: ", fixed = TRUE)
+    expect_identical(
+      outcomes,
+      list(converged, list(task = "", converged = FALSE)),
+      label = failing_call
+    )
+  }
+})
+
 test_that("the start point is the midpoint and bounds must make a box", {
   expect_identical(
     native$startPoint(c(-1, 0, 2), c(3, 0, 2.5)), c(1, 0, 2.25)

@@ -337,7 +337,8 @@ class FinDate : public detail::FinDateStatics<> {
     FinDate modNextBusDay(const BusinessCalendar& calendar) const;
     FinDate modPrevBusDay(const BusinessCalendar& calendar) const;
 
-    // Days from date1 to date2 under the convention; negative when date2 comes first.
+    // Days from date1 to date2 under the convention; negative when date2 comes first. Both
+    // throw std::range_error for a convention outside the enumeration.
     static int diffDays(FinDate date1, FinDate date2, FinEnum::DayCountConvention dc);
     // Year fraction from date1 to date2 (date1 must come first), extraDays added to the count.
     static double yearFrac(FinDate date1, FinDate date2, FinEnum::DayCountConvention dc,

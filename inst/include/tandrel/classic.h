@@ -104,8 +104,9 @@ inline double operator-(const RcppDatetime& a, const RcppDatetime& b) {
     return a.getFractionalTimestamp() - b.getFractionalTimestamp();
 }
 
-// Local time of the process's time zone as "%Y-%m-%d %H:%M:%S" followed by ".%06d" microseconds;
-// "NA" for a value that names no representable instant (NA, NaN, infinities).
+// Local time, in the time zone R works in (TZ as R reads it), as "%Y-%m-%d %H:%M:%S" followed by
+// ".%06d" microseconds; "NA" for a value that names no representable instant (NA, NaN,
+// infinities). The fields are R's own as.POSIXlt, so the digits are the same on every platform.
 std::ostream& operator<<(std::ostream& os, const RcppDatetime& datetime);
 
 // A vector of T (double or int) with range-checked element access.

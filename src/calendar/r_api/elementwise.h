@@ -100,6 +100,12 @@ void finishResult(SEXP result, SEXP first, bool isDate);
 // Whether some argument's length does not divide the result's, which base R warns about.
 bool recycledUnevenly(R_xlen_t n, std::initializer_list<R_xlen_t> sizes);
 
+// Whether every value is true. Unlike &&, the caller's braced list has evaluated each of them,
+// left to right.
+inline bool allTrue(std::initializer_list<bool> values) {
+    return std::all_of(values.begin(), values.end(), [](bool value) { return value; });
+}
+
 template <typename Result, typename Function, typename... Argument>
 void fill(SEXP result, const char* function, Function& f, Cursor<Argument>... cursor) {
     auto* out = Result::data(result);
@@ -108,8 +114,8 @@ void fill(SEXP result, const char* function, Function& f, Cursor<Argument>... cu
     try {
         for (; i < n; ++i) {
             // Every argument is read, so an unusable element is refused even beside an NA.
-            out[i] =
-                (cursor.read() & ...) ? Result::store(f(cursor.value()...)) : Result::missing();
+            out[i] = allTrue({cursor.read()...}) ? Result::store(f(cursor.value()...))
+                                                 : Result::missing();
             (cursor.advance(), ...);
         }
     } catch (const ArgumentError&) {

@@ -380,3 +380,29 @@ Rcpp::List names_of(Rcpp::NumericVector dates) {
 std::string weekday_name_of_julian_day(int jdn) {
     return FinDate(jdn - FinDate::R_Offset).getWeekdayName();
 }
+
+// Runs one enumeration-taking operation with `value` cast to its enumeration, the way a client
+// with a stale or computed code would call it.
+// [[Rcpp::export]]
+void call_with_enumerator(std::string operation, int value) {
+    using namespace FinEnum;
+    const FinDate a(0), b(100);
+    FinDate date = a;
+    RcppDate rcppDate(0);
+    RcppDatetime datetime(0.0);
+    const auto serial = static_cast<tandrel::SerialType>(value);
+    const std::map<std::string, std::function<void()>> operations = {
+        {"diffDays", [&] { FinDate::diffDays(a, b, DayCountConvention(value)); }},
+        {"yearFrac", [&] { FinDate::yearFrac(a, b, DayCountConvention(value), 0); }},
+        {"serialNumber(FinDate)", [&] { tandrel::serialNumber(date, serial); }},
+        {"serialNumber(RcppDate)", [&] { tandrel::serialNumber(rcppDate, serial); }},
+        {"serialNumber(RcppDatetime)", [&] { tandrel::serialNumber(datetime, serial); }},
+        {"fromSerialNumber", [&] { tandrel::fromSerialNumber(0, serial); }},
+        {"BondFeature_str", [&] { BondFeature_str(BondFeature(value)); }},
+        {"DayCountConvention_str", [&] { DayCountConvention_str(DayCountConvention(value)); }},
+        {"MonthEndAdjustment_str", [&] { MonthEndAdjustment_str(MonthEndAdjustment(value)); }},
+        {"AccrualConvention_str", [&] { AccrualConvention_str(AccrualConvention(value)); }},
+        {"CashFlowType_str", [&] { CashFlowType_str(CashFlowType(value)); }},
+        {"CalcMode_str", [&] { CalcMode_str(CalcMode(value)); }}};
+    operations.at(operation)();
+}

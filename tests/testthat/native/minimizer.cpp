@@ -1,6 +1,7 @@
 // [[Rcpp::depends(tandrel)]]
 #include <tandrel.h>
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -24,11 +25,12 @@ class RObjective : public tandrel::DifferentiableFunction {
     Rcpp::Function fn_, gr_;
 };
 
-// A C++ objective that fails on its third evaluation.
+// A C++ objective, sum((x - 1)^2), that throws on its failingCall-th evaluation (0: never).
 class FailingObjective : public tandrel::DifferentiableFunction {
   public:
+    explicit FailingObjective(int failingCall = 3) : failingCall_(failingCall) {}
     void valueAndGradient(int n, double* x, double* f, double* g) override {
-        if (++calls == 3) throw std::logic_error("objective gave up");
+        if (++calls == failingCall_) throw std::logic_error("objective gave up");
         *f = 0.0;
         for (int i = 0; i < n; ++i) {
             *f += (x[i] - 1.0) * (x[i] - 1.0);
@@ -36,6 +38,9 @@ class FailingObjective : public tandrel::DifferentiableFunction {
         }
     }
     int calls = 0;
+
+  private:
+    int failingCall_;
 };
 
 void configure(tandrel::ConstrainedMinimizer& minimizer, Rcpp::List control) {
@@ -91,6 +96,30 @@ Rcpp::List minimizeFailing() {
             Rcpp::_["params"] = Rcpp::NumericVector(minimizer.params, minimizer.params + 2));
     }
     return R_NilValue;
+}
+
+// Runs one minimizer to convergence, then again with an objective that throws on its
+// failingCall-th evaluation, and reports how the object says each run ended.
+// [[Rcpp::export]]
+Rcpp::List reuseAfterFailure(int failingCall) {
+    double lower[] = {-4.0, -4.0}, upper[] = {2.0, 2.0};
+    tandrel::ConstrainedMinimizer minimizer(2, lower, upper);
+    minimizer.traceLevel = 0;
+    auto outcome = [&minimizer] {
+        return Rcpp::List::create(Rcpp::_["task"] = minimizer.finalTask,
+                                  Rcpp::_["converged"] = minimizer.converged);
+    };
+    FailingObjective good(0);
+    minimizer.minimize(good);
+    Rcpp::List first = outcome();
+    std::fill(minimizer.params, minimizer.params + 2, -1.0);
+    FailingObjective failing(failingCall);
+    try {
+        minimizer.minimize(failing);
+    } catch (const std::logic_error&) {
+        return Rcpp::List::create(first, outcome());
+    }
+    Rcpp::stop("the failing run did not throw");
 }
 
 // Drives the engine's reverse-communication loop directly, as a client with its own driver
