@@ -15,7 +15,7 @@ R_ENV = MAKEFLAGS="$(R_MAKEFLAGS)"
 .PHONY: deps install demo makevars build check clean bench sanitize valgrind fuzz
 
 deps:
-	@$(RSCRIPT) tools/install-deps.R Rcpp zoo testthat survival
+	@$(RSCRIPT) tools/install-deps.R Rcpp zoo testthat survival RQuantLib
 
 install: deps
 	$(R_ENV) $(R) CMD INSTALL --preclean .

@@ -75,16 +75,13 @@ UnitedKingdom, 2011, 2011-01-01 2011-12-25
 
 test_that("the built-in holidays agree with RQuantLib's from 1990 to 2060", {
   skip_if_not_installed("RQuantLib")
-  # RQuantLib is a cross-check, not a dependency: a Suggests entry would make every check on a
-  # machine without it report a missing package, so it is reached by name.
-  holiday_list <- getExportedValue("RQuantLib", "getHolidayList")
   # TARGET opened in 1999; RQuantLib's years before it are outside this calendar.
   for (calendar in c("TARGET", "UnitedStates", "UnitedKingdom")) {
     from <- year_start(if (calendar == "TARGET") 1999 else 1990)
     to <- year_end(2060)
     expect_identical(
       native$calendar_holidays(calendar_spec(calendar), from, to, FALSE),
-      holiday_list(calendar, from, to),
+      RQuantLib::getHolidayList(calendar, from, to),
       label = calendar
     )
   }
@@ -269,7 +266,7 @@ test_that("holidays can be added to and removed from built-in calendars, and cal
   expect_identical(built$named, uk)
   expect_identical(built$modified, year(modified))
   expect_identical(built$saturdaySunday, 0x41L)
-  expect_identical(native$calendar_names(), c("WeekendsOnly", "TARGET", "UnitedStates", "UnitedKingdom"))
+  expect_identical(native$calendar_names(), calendars())
 })
 
 test_that("calendars from bad R values are refused with a message naming the value", {
