@@ -2,6 +2,8 @@
 #include <iterator>
 
 #include "holiday_rules.h"
+#include "markets/americas.h"
+#include "markets/asia_pacific.h"
 #include "markets/europe.h"
 #include "markets/united_states.h"
 
@@ -20,6 +22,11 @@ const Market builtInMarkets[] = {
     markets::germany,
     markets::eurex,
     markets::switzerland,
+    markets::canada,
+    markets::tsx,
+    markets::australia,
+    markets::japan,
+    markets::brazil,
 };
 const std::size_t builtInMarketCount = std::size(builtInMarkets);
 

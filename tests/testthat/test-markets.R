@@ -16,6 +16,11 @@ UnitedKingdom/Exchange,      1978,  2060
 Germany,                     2010,  2035
 Germany/Eurex,               2010,  2060
 Switzerland,                 2000,  2060
+Canada,                      2000,  2060
+Canada/TSX,                  2000,  2060
+Australia,                   2000,  2060
+Japan,                       2007,  2027
+Brazil,                      2001,  2035
 ")
 
 # Weekdays on which this package and RQuantLib disagree: `closed` is this package's answer.
@@ -25,10 +30,11 @@ UnitedStates/FederalReserve, FALSE,  1983-01-17 1984-01-16 1985-01-21,          
 UnitedStates/FederalReserve, FALSE,  2027-06-18 2032-06-18 2038-06-18 2049-06-18 2055-06-18 2060-06-18, Federal Reserve holiday schedules: the Banks are open on the Friday before a Saturday holiday
 UnitedStates/NYSE,           TRUE,   2025-01-09,                                    NYSE announcement of 30 December 2024: closed for the national day of mourning for President Carter
 UnitedStates/GovernmentBond, TRUE,   2001-09-11 2001-09-12,                         Bond Market Association: markets closed on 11 and 12 September 2001 and reopened on the 13th
-UnitedStates/GovernmentBond, FALSE,  2007-04-06 2010-04-02 2012-04-06 2021-04-02 2023-04-07, SIFMA recommendations: early close at noon on a Good Friday with the employment report
+UnitedStates/GovernmentBond, FALSE,  2007-04-06 2010-04-02 2012-04-06 2021-04-02 2023-04-07 2026-04-03, SIFMA recommendations: early close at noon on a Good Friday with the employment report
 UnitedStates/GovernmentBond, FALSE,  2018-12-05,                                    SIFMA recommendation of December 2018: early close at 2 p.m. for the national day of mourning
 UnitedKingdom/Exchange,      TRUE,   1981-07-29,                                    Bank holiday proclaimed for the wedding of the Prince of Wales; the exchange closed on it
 Germany,                     TRUE,   2010-12-31 2012-12-31 2013-12-31 2014-12-31 2015-12-31 2018-12-31 2019-12-31 2020-12-31 2021-12-31 2024-12-31 2025-12-31 2026-12-31 2027-12-31 2029-12-31 2030-12-31 2031-12-31 2032-12-31 2035-12-31, Deutsche Börse trading calendars: no trading on Xetra and in Frankfurt on 31 December
+Brazil,                      TRUE,   2024-11-20 2025-11-20 2026-11-20 2028-11-20 2029-11-20 2030-11-20 2031-11-20 2034-11-20 2035-11-20, Lei 14.759/2023: Black Consciousness Day a national holiday from 2024
 ")
 
 test_that("each market agrees with RQuantLib on every day but the ones its notices settle", {
@@ -86,11 +92,45 @@ day,        UnitedStates, FederalReserve, NYSE,  GovernmentBond, why
   }
 })
 
+test_that("the markets keep their own rules on the days that tell them apart", {
+  days <- read.csv(strip.white = TRUE, quote = "",
+                   colClasses = c("Date", "character", "logical", "character"), text = "
+day,        calendar,               open,  why
+2022-09-19, UnitedKingdom/Exchange, FALSE, state funeral of Queen Elizabeth II
+2024-05-09, Germany,                TRUE,  Ascension: Xetra trades
+2024-05-09, Switzerland,            FALSE, Ascension
+2024-12-24, Germany/Eurex,          FALSE, Christmas Eve
+2024-12-24, Switzerland,            TRUE,  Christmas Eve
+2024-01-02, Switzerland,            FALSE, Berchtold's Day
+2023-10-02, Canada,                 FALSE, Truth and Reconciliation Day on a Saturday
+2023-10-02, Canada/TSX,             TRUE,  Truth and Reconciliation Day on a Saturday
+2024-11-11, Canada,                 FALSE, Remembrance Day
+2024-11-11, Canada/TSX,             TRUE,  Remembrance Day
+2022-12-27, Canada/TSX,             FALSE, Christmas on a Sunday: the day after Boxing Day
+2021-05-24, Canada,                 FALSE, Victoria Day on the 24th
+2022-09-22, Australia,              FALSE, national day of mourning for Queen Elizabeth II
+2021-04-26, Australia,              TRUE,  Anzac Day on a Sunday is not moved
+2021-12-28, Australia,              FALSE, Boxing Day on a Sunday: the day after Christmas's Monday
+2019-05-01, Japan,                  FALSE, enthronement of Emperor Naruhito
+2020-05-06, Japan,                  FALSE, Constitution Day on a Sunday: the day after two holidays
+2020-10-12, Japan,                  TRUE,  Sports Day moved to the Olympic Games
+2021-08-09, Japan,                  FALSE, Mountain Day moved to a Sunday
+2026-09-22, Japan,                  FALSE, between two holidays
+2024-02-12, Brazil,                 FALSE, Carnival
+2024-11-20, Brazil,                 FALSE, Black Consciousness Day
+2023-11-20, Brazil,                 TRUE,  Black Consciousness Day before it was national
+")
+  for (i in seq_len(nrow(days))) {
+    expect_identical(isBusDay(days$day[i], days$calendar[i]), days$open[i],
+                     label = paste(days$calendar[i], days$day[i]))
+  }
+})
+
 test_that("each market names its years, and refuses a day outside them", {
   expect_identical(calendars(), c(
     "WeekendsOnly", "TARGET", "UnitedStates", "UnitedKingdom", "UnitedStates/FederalReserve",
     "UnitedStates/NYSE", "UnitedStates/GovernmentBond", "UnitedKingdom/Exchange", "Germany",
-    "Germany/Eurex", "Switzerland"
+    "Germany/Eurex", "Switzerland", "Canada", "Canada/TSX", "Australia", "Japan", "Brazil"
   ))
   years <- read.csv(strip.white = TRUE, text = "
 calendar,                    first, last
@@ -101,17 +141,24 @@ UnitedKingdom/Exchange,      1978,  2199
 Germany,                     2010,  2199
 Germany/Eurex,               2010,  2199
 Switzerland,                 2000,  2199
+Canada,                      2000,  2199
+Canada/TSX,                  2000,  2199
+Australia,                   2000,  2199
+Japan,                       2007,  2027
+Brazil,                      2001,  2199
 ")
   for (i in seq_len(nrow(years))) {
     calendar <- years$calendar[i]
     expect_output(print(businessCalendar(calendar)),
                   paste0("  years:    ", years$first[i], " to ", years$last[i]), fixed = TRUE)
-    before <- year_end(years$first[i] - 1L)
-    expect_error(
-      isBusDay(c(year_start(years$first[i]), before), calendar),
-      paste0("isBusDay: dates[2] is ", before, ", outside the years ", years$first[i], " to ",
-             years$last[i], " that the calendar is defined for"),
-      fixed = TRUE, class = "tandrel::rapi::ArgumentError"
-    )
+    inside <- c(year_start(years$first[i]), year_end(years$last[i]))
+    for (outside in c(inside[1] - 1L, inside[2] + 1L)) {
+      expect_error(
+        isBusDay(c(inside, .Date(outside)), calendar),
+        paste0("isBusDay: dates[3] is ", .Date(outside), ", outside the years ", years$first[i],
+               " to ", years$last[i], " that the calendar is defined for"),
+        fixed = TRUE, class = "tandrel::rapi::ArgumentError"
+      )
+    }
   }
 })

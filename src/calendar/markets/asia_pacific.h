@@ -1,0 +1,128 @@
+// Australia and the Asian markets. Included once, by markets.cpp.
+#ifndef TANDREL_CALENDAR_MARKETS_ASIA_PACIFIC_H
+#define TANDREL_CALENDAR_MARKETS_ASIA_PACIFIC_H
+
+#include "vocabulary.h"
+
+namespace tandrel {
+namespace detail {
+namespace markets {
+
+// Australian dollar settlement in Sydney: the national public holidays and the bank holidays of
+// New South Wales (Banks and Bank Holidays Act 1912, Public Holidays Act 2010), from 2000. A
+// weekend New Year's Day, Australia Day, Christmas or Boxing Day moves to the next free weekday;
+// Anzac Day does not move.
+constexpr HolidayRule australiaRules[] = {
+    fixedDate(January, 1, substitute),
+    fixedDate(January, 26, substitute),  // Australia Day
+    easterOffset(-2),                    // Good Friday
+    easterOffset(1),                     // Easter Monday
+    fixedDate(April, 25, lost),          // Anzac Day
+    nthWeekday(2, Monday, June),         // the Sovereign's Birthday
+    nthWeekday(1, Monday, August),       // Bank Holiday
+    nthWeekday(1, Monday, October),      // Labour Day
+    fixedDate(December, 25, substitute),
+    fixedDate(December, 26, substitute),  // Boxing Day
+    oneOff(2022, September, 22),          // national day of mourning for Queen Elizabeth II
+};
+static_assert(wellFormed(australiaRules), "Australia");
+constexpr Market australia = market("Australia", 2000, 2199, australiaRules);
+
+// Tokyo Stock Exchange (Japan Exchange Group's holiday calendars): the national holidays of the
+// Act on National Holidays as amended in 2005, and the exchange's own closings on 2 and 3 January
+// and 31 December, from 2007, when the present substitute rule took effect: a Sunday holiday
+// moves to the next day that is not a holiday; a Saturday one is lost. The equinox days are those
+// the Cabinet Office announces each February for the next year (from the National Astronomical
+// Observatory's ephemeris), so the calendar ends with the last year announced. The days between
+// Respect for the Aged Day and the autumnal equinox in 2009, 2015 and 2026 are the holidays the
+// Act gives a weekday between two holidays.
+constexpr HolidayRule japanRules[] = {
+    fixedDate(January, 1, lost),  // its Monday substitute falls on a closing day anyway
+    fixedDate(January, 2, lost),
+    fixedDate(January, 3, lost),
+    nthWeekday(2, Monday, January),                     // Coming of Age Day
+    fixedDate(February, 11, substituteIfSunday),        // National Foundation Day
+    fixedDate(February, 23, substituteIfSunday, 2020),  // the Emperor's Birthday
+    fixedDate(April, 29, substituteIfSunday),           // Showa Day
+    fixedDate(May, 3, substituteIfSunday),              // Constitution Memorial Day
+    fixedDate(May, 4, substituteIfSunday),              // Greenery Day
+    fixedDate(May, 5, substituteIfSunday),              // Children's Day
+    // Marine Day, Sports Day and Mountain Day moved for the Olympic Games of 2020 and 2021.
+    nthWeekday(3, Monday, July, everyYear, 2019),
+    oneOff(2020, July, 23),
+    oneOff(2021, July, 22),
+    nthWeekday(3, Monday, July, 2022),
+    nthWeekday(2, Monday, October, everyYear, 2019),
+    oneOff(2020, July, 24),
+    oneOff(2021, July, 23),
+    nthWeekday(2, Monday, October, 2022),
+    fixedDate(August, 11, substituteIfSunday, 2016, 2019),
+    oneOff(2020, August, 10),
+    oneOff(2021, August, 8, substituteIfSunday),
+    fixedDate(August, 11, substituteIfSunday, 2022),
+    nthWeekday(3, Monday, September),                              // Respect for the Aged Day
+    fixedDate(November, 3, substituteIfSunday),                    // Culture Day
+    fixedDate(November, 23, substituteIfSunday),                   // Labour Thanksgiving Day
+    fixedDate(December, 23, substituteIfSunday, everyYear, 2018),  // the Emperor's Birthday
+    fixedDate(December, 31, lost),
+    // The equinox days as announced, and the weekdays between two holidays.
+    oneOff(2007, March, 21, substituteIfSunday),
+    oneOff(2007, September, 23, substituteIfSunday),
+    oneOff(2008, March, 20, substituteIfSunday),
+    oneOff(2008, September, 23, substituteIfSunday),
+    oneOff(2009, March, 20, substituteIfSunday),
+    oneOff(2009, September, 22),
+    oneOff(2009, September, 23, substituteIfSunday),
+    oneOff(2010, March, 21, substituteIfSunday),
+    oneOff(2010, September, 23, substituteIfSunday),
+    oneOff(2011, March, 21, substituteIfSunday),
+    oneOff(2011, September, 23, substituteIfSunday),
+    oneOff(2012, March, 20, substituteIfSunday),
+    oneOff(2012, September, 22, substituteIfSunday),
+    oneOff(2013, March, 20, substituteIfSunday),
+    oneOff(2013, September, 23, substituteIfSunday),
+    oneOff(2014, March, 21, substituteIfSunday),
+    oneOff(2014, September, 23, substituteIfSunday),
+    oneOff(2015, March, 21, substituteIfSunday),
+    oneOff(2015, September, 22),
+    oneOff(2015, September, 23, substituteIfSunday),
+    oneOff(2016, March, 20, substituteIfSunday),
+    oneOff(2016, September, 22, substituteIfSunday),
+    oneOff(2017, March, 20, substituteIfSunday),
+    oneOff(2017, September, 23, substituteIfSunday),
+    oneOff(2018, March, 21, substituteIfSunday),
+    oneOff(2018, September, 23, substituteIfSunday),
+    // The accession of Emperor Naruhito: the day of the enthronement, the weekdays either side,
+    // and the day of the enthronement ceremony.
+    oneOff(2019, March, 21, substituteIfSunday),
+    oneOff(2019, April, 30),
+    oneOff(2019, May, 1),
+    oneOff(2019, May, 2),
+    oneOff(2019, September, 23, substituteIfSunday),
+    oneOff(2019, October, 22),
+    oneOff(2020, March, 20, substituteIfSunday),
+    oneOff(2020, September, 22, substituteIfSunday),
+    oneOff(2021, March, 20, substituteIfSunday),
+    oneOff(2021, September, 23, substituteIfSunday),
+    oneOff(2022, March, 21, substituteIfSunday),
+    oneOff(2022, September, 23, substituteIfSunday),
+    oneOff(2023, March, 21, substituteIfSunday),
+    oneOff(2023, September, 23, substituteIfSunday),
+    oneOff(2024, March, 20, substituteIfSunday),
+    oneOff(2024, September, 22, substituteIfSunday),
+    oneOff(2025, March, 20, substituteIfSunday),
+    oneOff(2025, September, 23, substituteIfSunday),
+    oneOff(2026, March, 20, substituteIfSunday),
+    oneOff(2026, September, 22),
+    oneOff(2026, September, 23, substituteIfSunday),
+    oneOff(2027, March, 21, substituteIfSunday),
+    oneOff(2027, September, 23, substituteIfSunday),
+};
+static_assert(wellFormed(japanRules), "Japan");
+constexpr Market japan = market("Japan", 2007, 2027, japanRules);
+
+}  // namespace markets
+}  // namespace detail
+}  // namespace tandrel
+
+#endif  // TANDREL_CALENDAR_MARKETS_ASIA_PACIFIC_H
