@@ -27,6 +27,7 @@ const Market builtInMarkets[] = {
     markets::australia,
     markets::japan,
     markets::brazil,
+    markets::hongKong,
 };
 const std::size_t builtInMarketCount = std::size(builtInMarkets);
 

@@ -21,6 +21,7 @@ Canada/TSX,                  2000,  2060
 Australia,                   2000,  2060
 Japan,                       2007,  2027
 Brazil,                      2001,  2035
+HongKong,                    2015,  2020
 ")
 
 # Weekdays on which this package and RQuantLib disagree: `closed` is this package's answer.
@@ -35,6 +36,7 @@ UnitedStates/GovernmentBond, FALSE,  2018-12-05,                                
 UnitedKingdom/Exchange,      TRUE,   1981-07-29,                                    Bank holiday proclaimed for the wedding of the Prince of Wales; the exchange closed on it
 Germany,                     TRUE,   2010-12-31 2012-12-31 2013-12-31 2014-12-31 2015-12-31 2018-12-31 2019-12-31 2020-12-31 2021-12-31 2024-12-31 2025-12-31 2026-12-31 2027-12-31 2029-12-31 2030-12-31 2031-12-31 2032-12-31 2035-12-31, Deutsche Börse trading calendars: no trading on Xetra and in Frankfurt on 31 December
 Brazil,                      TRUE,   2024-11-20 2025-11-20 2026-11-20 2028-11-20 2029-11-20 2030-11-20 2031-11-20 2034-11-20 2035-11-20, Lei 14.759/2023: Black Consciousness Day a national holiday from 2024
+HongKong,                    TRUE,   2019-05-13,                                    Hong Kong general holidays for 2019 (gazette): the day following the Birthday of the Buddha
 ")
 
 test_that("each market agrees with RQuantLib on every day but the ones its notices settle", {
@@ -119,6 +121,10 @@ day,        calendar,               open,  why
 2024-02-12, Brazil,                 FALSE, Carnival
 2024-11-20, Brazil,                 FALSE, Black Consciousness Day
 2023-11-20, Brazil,                 TRUE,  Black Consciousness Day before it was national
+2022-09-12, HongKong,               FALSE, the second day following Mid-Autumn
+2022-12-27, HongKong,               FALSE, Christmas on a Sunday
+2026-04-07, HongKong,               FALSE, Ching Ming on Easter Sunday: the day following Easter Monday
+2026-09-28, HongKong,               TRUE,  a Saturday holiday is not moved
 ")
   for (i in seq_len(nrow(days))) {
     expect_identical(isBusDay(days$day[i], days$calendar[i]), days$open[i],
@@ -130,7 +136,8 @@ test_that("each market names its years, and refuses a day outside them", {
   expect_identical(calendars(), c(
     "WeekendsOnly", "TARGET", "UnitedStates", "UnitedKingdom", "UnitedStates/FederalReserve",
     "UnitedStates/NYSE", "UnitedStates/GovernmentBond", "UnitedKingdom/Exchange", "Germany",
-    "Germany/Eurex", "Switzerland", "Canada", "Canada/TSX", "Australia", "Japan", "Brazil"
+    "Germany/Eurex", "Switzerland", "Canada", "Canada/TSX", "Australia", "Japan", "Brazil",
+    "HongKong"
   ))
   years <- read.csv(strip.white = TRUE, text = "
 calendar,                    first, last
@@ -146,6 +153,7 @@ Canada/TSX,                  2000,  2199
 Australia,                   2000,  2199
 Japan,                       2007,  2027
 Brazil,                      2001,  2199
+HongKong,                    2015,  2026
 ")
   for (i in seq_len(nrow(years))) {
     calendar <- years$calendar[i]

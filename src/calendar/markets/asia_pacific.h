@@ -121,6 +121,111 @@ constexpr HolidayRule japanRules[] = {
 static_assert(wellFormed(japanRules), "Japan");
 constexpr Market japan = market("Japan", 2007, 2027, japanRules);
 
+// Hong Kong Exchanges and Clearing: the general holidays of the General Holidays Ordinance
+// (Cap. 149) as the government gazettes them each year, from 2015 to 2026, the years whose lunar
+// holidays are listed here. A Sunday holiday gives the next day that is not one; a Saturday one is
+// lost, as is the day following Good Friday. The lunar and movable days are the weekdays the
+// gazette lists (the fourth day of the Lunar New Year when one of the three falls on a Sunday,
+// the day following Ching Ming or Easter Monday when the two meet). Days closed by typhoon or
+// rainstorm warnings stay business days.
+constexpr HolidayRule hongKongRules[] = {
+    fixedDate(January, 1, substituteIfSunday),
+    easterOffset(-2),  // Good Friday
+    easterOffset(1),   // Easter Monday
+    fixedDate(May, 1, substituteIfSunday),
+    fixedDate(July, 1, substituteIfSunday),     // HKSAR Establishment Day
+    fixedDate(October, 1, substituteIfSunday),  // National Day
+    fixedDate(December, 25, substituteIfSunday),
+    fixedDate(December, 26, substituteIfSunday),  // the first weekday after Christmas Day
+    // Lunar New Year, Ching Ming, Buddha's Birthday, Tuen Ng, the day following Mid-Autumn and
+    // Chung Yeung, as gazetted, with the one-off days.
+    oneOff(2015, February, 19),
+    oneOff(2015, February, 20),
+    oneOff(2015, April, 7),
+    oneOff(2015, May, 25),
+    oneOff(2015, September, 3),  // 70th anniversary of the war's end
+    oneOff(2015, September, 28),
+    oneOff(2015, October, 21),
+    oneOff(2016, February, 8),
+    oneOff(2016, February, 9),
+    oneOff(2016, February, 10),
+    oneOff(2016, April, 4),
+    oneOff(2016, June, 9),
+    oneOff(2016, September, 16),
+    oneOff(2016, October, 10),
+    oneOff(2017, January, 30),
+    oneOff(2017, January, 31),
+    oneOff(2017, April, 4),
+    oneOff(2017, May, 3),
+    oneOff(2017, May, 30),
+    oneOff(2017, October, 5),
+    oneOff(2018, February, 16),
+    oneOff(2018, February, 19),
+    oneOff(2018, April, 5),
+    oneOff(2018, May, 22),
+    oneOff(2018, June, 18),
+    oneOff(2018, September, 25),
+    oneOff(2018, October, 17),
+    oneOff(2019, February, 5),
+    oneOff(2019, February, 6),
+    oneOff(2019, February, 7),
+    oneOff(2019, April, 5),
+    oneOff(2019, May, 13),
+    oneOff(2019, June, 7),
+    oneOff(2019, October, 7),
+    oneOff(2020, January, 27),
+    oneOff(2020, January, 28),
+    oneOff(2020, April, 30),
+    oneOff(2020, June, 25),
+    oneOff(2020, October, 2),
+    oneOff(2020, October, 26),
+    oneOff(2021, February, 12),
+    oneOff(2021, February, 15),
+    oneOff(2021, April, 6),
+    oneOff(2021, May, 19),
+    oneOff(2021, June, 14),
+    oneOff(2021, September, 22),
+    oneOff(2021, October, 14),
+    oneOff(2022, February, 1),
+    oneOff(2022, February, 2),
+    oneOff(2022, February, 3),
+    oneOff(2022, April, 5),
+    oneOff(2022, May, 9),
+    oneOff(2022, June, 3),
+    oneOff(2022, September, 12),
+    oneOff(2022, October, 4),
+    oneOff(2023, January, 23),
+    oneOff(2023, January, 24),
+    oneOff(2023, January, 25),
+    oneOff(2023, April, 5),
+    oneOff(2023, May, 26),
+    oneOff(2023, June, 22),
+    oneOff(2023, October, 23),
+    oneOff(2024, February, 12),
+    oneOff(2024, February, 13),
+    oneOff(2024, April, 4),
+    oneOff(2024, May, 15),
+    oneOff(2024, June, 10),
+    oneOff(2024, September, 18),
+    oneOff(2024, October, 11),
+    oneOff(2025, January, 29),
+    oneOff(2025, January, 30),
+    oneOff(2025, January, 31),
+    oneOff(2025, April, 4),
+    oneOff(2025, May, 5),
+    oneOff(2025, October, 7),
+    oneOff(2025, October, 29),
+    oneOff(2026, February, 17),
+    oneOff(2026, February, 18),
+    oneOff(2026, February, 19),
+    oneOff(2026, April, 7),
+    oneOff(2026, May, 25),
+    oneOff(2026, June, 19),
+    oneOff(2026, October, 19),
+};
+static_assert(wellFormed(hongKongRules), "HongKong");
+constexpr Market hongKong = market("HongKong", 2015, 2026, hongKongRules);
+
 }  // namespace markets
 }  // namespace detail
 }  // namespace tandrel
