@@ -29,7 +29,7 @@ disagreements <- read.csv(strip.white = TRUE, colClasses = "character", text = "
 calendar,                    closed, days,                                          source
 UnitedStates/FederalReserve, FALSE,  1983-01-17 1984-01-16 1985-01-21,              Pub. L. 98-144 (1983): Martin Luther King Jr. Day first observed on 20 January 1986
 UnitedStates/FederalReserve, FALSE,  2027-06-18 2032-06-18 2038-06-18 2049-06-18 2055-06-18 2060-06-18, Federal Reserve holiday schedules: the Banks are open on the Friday before a Saturday holiday
-UnitedStates/NYSE,           TRUE,   2025-01-09,                                    NYSE announcement of 30 December 2024: closed for the national day of mourning for President Carter
+UnitedStates/NYSE,           TRUE,   2025-01-09,                                    NYSE announcement of December 2024: closed for the national day of mourning for President Carter
 UnitedStates/GovernmentBond, TRUE,   2001-09-11 2001-09-12,                         Bond Market Association: markets closed on 11 and 12 September 2001 and reopened on the 13th
 UnitedStates/GovernmentBond, FALSE,  2007-04-06 2010-04-02 2012-04-06 2021-04-02 2023-04-07 2026-04-03, SIFMA recommendations: early close at noon on a Good Friday with the employment report
 UnitedStates/GovernmentBond, FALSE,  2018-12-05,                                    SIFMA recommendation of December 2018: early close at 2 p.m. for the national day of mourning
