@@ -151,7 +151,7 @@ test_that("dates, recycling, NA and names follow the other calendar functions", 
 })
 
 test_that("unusable calendars and arguments are refused with a message naming them", {
-  names <- "WeekendsOnly, TARGET, UnitedStates, UnitedKingdom"
+  names <- paste(calendars(), collapse = ", ")
   refused <- list(
     list(quote(businessCalendar("Nowhere")),
          paste0("businessCalendar: unknown calendar \"Nowhere\"; the built-in calendars are ", names)),

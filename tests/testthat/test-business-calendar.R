@@ -273,14 +273,13 @@ test_that("calendars from bad R values are refused with a message naming the val
   bytes <- "caf\xe9"
   Encoding(bytes) <- "bytes"
   outside_supported <- "is outside the supported range of dates, -4713-11-24 to 5874898-06-03"
+  known <- paste(calendars(), collapse = ", ")
   cases <- list(
     list(calendar_spec("Nowhere"), paste0(
-      "BusinessCalendar: unknown calendar \"Nowhere\"; the built-in calendars are WeekendsOnly, ",
-      "TARGET, UnitedStates, UnitedKingdom"
+      "BusinessCalendar: unknown calendar \"Nowhere\"; the built-in calendars are ", known
     )),
     list(calendar_spec(c("TARGET", iconv("caf\u00e9", "UTF-8", "latin1"))), paste0(
-      "BusinessCalendar: unknown calendar \"caf\u00e9\"; the built-in calendars are ",
-      "WeekendsOnly, TARGET, UnitedStates, UnitedKingdom"
+      "BusinessCalendar: unknown calendar \"caf\u00e9\"; the built-in calendars are ", known
     )),
     list(calendar_spec(c("TARGET", NA)), "BusinessCalendar: name element 2 is NA"),
     list(calendar_spec(bytes), "BusinessCalendar: name element 1 has \"bytes\" encoding"),
