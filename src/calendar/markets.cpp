@@ -28,6 +28,8 @@ const Market builtInMarkets[] = {
     markets::japan,
     markets::brazil,
     markets::hongKong,
+    markets::china,
+    markets::southKorea,
 };
 const std::size_t builtInMarketCount = std::size(builtInMarkets);
 

@@ -22,6 +22,8 @@ Australia,                   2000,  2060
 Japan,                       2007,  2027
 Brazil,                      2001,  2035
 HongKong,                    2015,  2020
+China,                       2015,  2023
+SouthKorea,                  2015,  2024
 ")
 
 # Weekdays on which this package and RQuantLib disagree: `closed` is this package's answer.
@@ -37,6 +39,12 @@ UnitedKingdom/Exchange,      TRUE,   1981-07-29,                                
 Germany,                     TRUE,   2010-12-31 2012-12-31 2013-12-31 2014-12-31 2015-12-31 2018-12-31 2019-12-31 2020-12-31 2021-12-31 2024-12-31 2025-12-31 2026-12-31 2027-12-31 2029-12-31 2030-12-31 2031-12-31 2032-12-31 2035-12-31, Deutsche Börse trading calendars: no trading on Xetra and in Frankfurt on 31 December
 Brazil,                      TRUE,   2024-11-20 2025-11-20 2026-11-20 2028-11-20 2029-11-20 2030-11-20 2031-11-20 2034-11-20 2035-11-20, Lei 14.759/2023: Black Consciousness Day a national holiday from 2024
 HongKong,                    TRUE,   2019-05-13,                                    Hong Kong general holidays for 2019 (gazette): the day following the Birthday of the Buddha
+SouthKorea,                  TRUE,   2016-05-06 2017-10-02 2023-10-02 2024-10-01,  Temporary public holidays designated by the Cabinet for those years
+SouthKorea,                  TRUE,   2021-08-16 2021-10-04 2021-10-11 2022-10-10,  Regulations on Holidays of Government Offices as amended in July 2021: substitute days for Liberation Day and the October holidays
+SouthKorea,                  TRUE,   2022-03-09 2022-06-01 2024-04-10,             Public Official Election Act: election days are public holidays
+SouthKorea,                  TRUE,   2022-09-12 2023-01-24 2024-02-12 2024-05-06,  Substitute days for Chuseok and Seollal on a Sunday and for Children's Day on a weekend (government holiday lists)
+SouthKorea,                  TRUE,   2023-05-29,                                    Buddha's Birthday 2023 fell on Saturday 27 May by the Korean lunar calendar; its first substitute day was 29 May
+SouthKorea,                  FALSE,  2023-05-26,                                    Buddha's Birthday 2023 fell on Saturday 27 May by the Korean lunar calendar
 ")
 
 test_that("each market agrees with RQuantLib on every day but the ones its notices settle", {
@@ -125,6 +133,11 @@ day,        calendar,               open,  why
 2022-12-27, HongKong,               FALSE, Christmas on a Sunday
 2026-04-07, HongKong,               FALSE, Ching Ming on Easter Sunday: the day following Easter Monday
 2026-09-28, HongKong,               TRUE,  a Saturday holiday is not moved
+2020-01-31, China,                  FALSE, the Spring Festival closing extended in 2020
+2015-09-03, China,                  FALSE, 70th anniversary of the war's end
+2023-05-29, SouthKorea,             FALSE, substitute day for Buddha's Birthday
+2021-10-11, SouthKorea,             FALSE, substitute day for Hangul Day on a Saturday
+2020-10-05, SouthKorea,             TRUE,  National Foundation Day on a Saturday before substitutes
 ")
   for (i in seq_len(nrow(days))) {
     expect_identical(isBusDay(days$day[i], days$calendar[i]), days$open[i],
@@ -137,7 +150,7 @@ test_that("each market names its years, and refuses a day outside them", {
     "WeekendsOnly", "TARGET", "UnitedStates", "UnitedKingdom", "UnitedStates/FederalReserve",
     "UnitedStates/NYSE", "UnitedStates/GovernmentBond", "UnitedKingdom/Exchange", "Germany",
     "Germany/Eurex", "Switzerland", "Canada", "Canada/TSX", "Australia", "Japan", "Brazil",
-    "HongKong"
+    "HongKong", "China", "SouthKorea"
   ))
   years <- read.csv(strip.white = TRUE, text = "
 calendar,                    first, last
@@ -154,6 +167,8 @@ Australia,                   2000,  2199
 Japan,                       2007,  2027
 Brazil,                      2001,  2199
 HongKong,                    2015,  2026
+China,                       2015,  2023
+SouthKorea,                  2015,  2024
 ")
   for (i in seq_len(nrow(years))) {
     calendar <- years$calendar[i]

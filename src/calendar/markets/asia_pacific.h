@@ -226,6 +226,124 @@ constexpr HolidayRule hongKongRules[] = {
 static_assert(wellFormed(hongKongRules), "HongKong");
 constexpr Market hongKong = market("HongKong", 2015, 2026, hongKongRules);
 
+// South Korean won settlement: the public holidays of the Regulations on Holidays of Government
+// Offices, Workers' Day (1 May, when the banks close), election days and the temporary holidays
+// the government designates, from 2015 to 2024, the years whose lunar holidays are listed here.
+// Substitute days: for Children's Day from 2014; for Liberation Day, National Foundation Day and
+// Hangul Day from August 2021 and Independence Movement Day from 2022; for Christmas from 2023.
+// The lunar days (Seollal, Buddha's Birthday, Chuseok) are the weekdays the government's yearly
+// list gives, substitutes included.
+constexpr HolidayRule southKoreaRules[] = {
+    fixedDate(January, 1, lost),
+    fixedDate(March, 1, lost, everyYear, 2021),                      // Independence Movement Day
+    fixedDate(March, 1, substitute, 2022), fixedDate(May, 1, lost),  // Workers' Day
+    fixedDate(May, 5, substitute),                                   // Children's Day
+    fixedDate(June, 6, lost),                                        // Memorial Day
+    fixedDate(August, 15, lost, everyYear, 2020),                    // Liberation Day
+    fixedDate(August, 15, substitute, 2021),
+    fixedDate(October, 3, lost, everyYear, 2020),  // National Foundation Day
+    fixedDate(October, 3, substitute, 2021),
+    fixedDate(October, 9, lost, everyYear, 2020),  // Hangul Day
+    fixedDate(October, 9, substitute, 2021), fixedDate(December, 25, lost, everyYear, 2022),
+    fixedDate(December, 25, substitute, 2023),
+    // Seollal, Buddha's Birthday and Chuseok as listed, elections and temporary holidays.
+    oneOff(2015, February, 18), oneOff(2015, February, 19), oneOff(2015, February, 20),
+    oneOff(2015, May, 25), oneOff(2015, August, 14),  // 70th anniversary of liberation
+    oneOff(2015, September, 28), oneOff(2015, September, 29), oneOff(2016, February, 8),
+    oneOff(2016, February, 9), oneOff(2016, February, 10),
+    oneOff(2016, April, 13),  // National Assembly election
+    oneOff(2016, May, 6),     // temporary holiday
+    oneOff(2016, September, 14), oneOff(2016, September, 15), oneOff(2016, September, 16),
+    oneOff(2017, January, 27), oneOff(2017, January, 30), oneOff(2017, May, 3),
+    oneOff(2017, May, 9),      // presidential election
+    oneOff(2017, October, 2),  // temporary holiday
+    oneOff(2017, October, 4), oneOff(2017, October, 5), oneOff(2017, October, 6),
+    oneOff(2018, February, 15), oneOff(2018, February, 16), oneOff(2018, May, 22),
+    oneOff(2018, June, 13),  // local elections
+    oneOff(2018, September, 24), oneOff(2018, September, 25), oneOff(2018, September, 26),
+    oneOff(2019, February, 4), oneOff(2019, February, 5), oneOff(2019, February, 6),
+    oneOff(2019, September, 12), oneOff(2019, September, 13), oneOff(2020, January, 24),
+    oneOff(2020, January, 27), oneOff(2020, April, 15),  // National Assembly election
+    oneOff(2020, April, 30), oneOff(2020, August, 17),   // temporary holiday
+    oneOff(2020, September, 30), oneOff(2020, October, 1), oneOff(2020, October, 2),
+    oneOff(2021, February, 11), oneOff(2021, February, 12), oneOff(2021, May, 19),
+    oneOff(2021, September, 20), oneOff(2021, September, 21), oneOff(2021, September, 22),
+    oneOff(2022, January, 31), oneOff(2022, February, 1), oneOff(2022, February, 2),
+    oneOff(2022, March, 9),  // presidential election
+    oneOff(2022, June, 1),   // local elections
+    oneOff(2022, September, 9), oneOff(2022, September, 12), oneOff(2023, January, 23),
+    oneOff(2023, January, 24), oneOff(2023, May, 29), oneOff(2023, September, 28),
+    oneOff(2023, September, 29), oneOff(2023, October, 2),  // temporary holiday
+    oneOff(2024, February, 9), oneOff(2024, February, 12),
+    oneOff(2024, April, 10),  // National Assembly election
+    oneOff(2024, May, 15), oneOff(2024, September, 16), oneOff(2024, September, 17),
+    oneOff(2024, September, 18), oneOff(2024, October, 1),  // temporary holiday, Armed Forces Day
+};
+static_assert(wellFormed(southKoreaRules), "SouthKorea");
+constexpr Market southKorea = market("SouthKorea", 2015, 2024, southKoreaRules);
+
+// Shanghai Stock Exchange: the weekdays it closes for the public holidays as the State Council's
+// notice sets them each year (with the exchange's own notice; the weekend working days that the
+// notice swaps in are not trading days), 2015 to 2023. The extra days of 2015 mark the 70th
+// anniversary of the war's end; in 2020 the Spring Festival closing ran on to 31 January.
+constexpr HolidayRule chinaRules[] = {
+    oneOff(2015, January, 1),    oneOff(2015, January, 2),    oneOff(2015, February, 18),
+    oneOff(2015, February, 19),  oneOff(2015, February, 20),  oneOff(2015, February, 23),
+    oneOff(2015, February, 24),  oneOff(2015, April, 6),      oneOff(2015, May, 1),
+    oneOff(2015, June, 22),      oneOff(2015, September, 3),  oneOff(2015, September, 4),
+    oneOff(2015, October, 1),    oneOff(2015, October, 2),    oneOff(2015, October, 5),
+    oneOff(2015, October, 6),    oneOff(2015, October, 7),    oneOff(2016, January, 1),
+    oneOff(2016, February, 8),   oneOff(2016, February, 9),   oneOff(2016, February, 10),
+    oneOff(2016, February, 11),  oneOff(2016, February, 12),  oneOff(2016, April, 4),
+    oneOff(2016, May, 2),        oneOff(2016, June, 9),       oneOff(2016, June, 10),
+    oneOff(2016, September, 15), oneOff(2016, September, 16), oneOff(2016, October, 3),
+    oneOff(2016, October, 4),    oneOff(2016, October, 5),    oneOff(2016, October, 6),
+    oneOff(2016, October, 7),    oneOff(2017, January, 2),    oneOff(2017, January, 27),
+    oneOff(2017, January, 30),   oneOff(2017, January, 31),   oneOff(2017, February, 1),
+    oneOff(2017, February, 2),   oneOff(2017, April, 3),      oneOff(2017, April, 4),
+    oneOff(2017, May, 1),        oneOff(2017, May, 29),       oneOff(2017, May, 30),
+    oneOff(2017, October, 2),    oneOff(2017, October, 3),    oneOff(2017, October, 4),
+    oneOff(2017, October, 5),    oneOff(2017, October, 6),    oneOff(2018, January, 1),
+    oneOff(2018, February, 15),  oneOff(2018, February, 16),  oneOff(2018, February, 19),
+    oneOff(2018, February, 20),  oneOff(2018, February, 21),  oneOff(2018, April, 5),
+    oneOff(2018, April, 6),      oneOff(2018, April, 30),     oneOff(2018, May, 1),
+    oneOff(2018, June, 18),      oneOff(2018, September, 24), oneOff(2018, October, 1),
+    oneOff(2018, October, 2),    oneOff(2018, October, 3),    oneOff(2018, October, 4),
+    oneOff(2018, October, 5),    oneOff(2018, December, 31),  oneOff(2019, January, 1),
+    oneOff(2019, February, 4),   oneOff(2019, February, 5),   oneOff(2019, February, 6),
+    oneOff(2019, February, 7),   oneOff(2019, February, 8),   oneOff(2019, April, 5),
+    oneOff(2019, May, 1),        oneOff(2019, May, 2),        oneOff(2019, May, 3),
+    oneOff(2019, June, 7),       oneOff(2019, September, 13), oneOff(2019, October, 1),
+    oneOff(2019, October, 2),    oneOff(2019, October, 3),    oneOff(2019, October, 4),
+    oneOff(2019, October, 7),    oneOff(2020, January, 1),    oneOff(2020, January, 24),
+    oneOff(2020, January, 27),   oneOff(2020, January, 28),   oneOff(2020, January, 29),
+    oneOff(2020, January, 30),   oneOff(2020, January, 31),   oneOff(2020, April, 6),
+    oneOff(2020, May, 1),        oneOff(2020, May, 4),        oneOff(2020, May, 5),
+    oneOff(2020, June, 25),      oneOff(2020, June, 26),      oneOff(2020, October, 1),
+    oneOff(2020, October, 2),    oneOff(2020, October, 5),    oneOff(2020, October, 6),
+    oneOff(2020, October, 7),    oneOff(2020, October, 8),    oneOff(2021, January, 1),
+    oneOff(2021, February, 11),  oneOff(2021, February, 12),  oneOff(2021, February, 15),
+    oneOff(2021, February, 16),  oneOff(2021, February, 17),  oneOff(2021, April, 5),
+    oneOff(2021, May, 3),        oneOff(2021, May, 4),        oneOff(2021, May, 5),
+    oneOff(2021, June, 14),      oneOff(2021, September, 20), oneOff(2021, September, 21),
+    oneOff(2021, October, 1),    oneOff(2021, October, 4),    oneOff(2021, October, 5),
+    oneOff(2021, October, 6),    oneOff(2021, October, 7),    oneOff(2022, January, 3),
+    oneOff(2022, January, 31),   oneOff(2022, February, 1),   oneOff(2022, February, 2),
+    oneOff(2022, February, 3),   oneOff(2022, February, 4),   oneOff(2022, April, 4),
+    oneOff(2022, April, 5),      oneOff(2022, May, 2),        oneOff(2022, May, 3),
+    oneOff(2022, May, 4),        oneOff(2022, June, 3),       oneOff(2022, September, 12),
+    oneOff(2022, October, 3),    oneOff(2022, October, 4),    oneOff(2022, October, 5),
+    oneOff(2022, October, 6),    oneOff(2022, October, 7),    oneOff(2023, January, 2),
+    oneOff(2023, January, 23),   oneOff(2023, January, 24),   oneOff(2023, January, 25),
+    oneOff(2023, January, 26),   oneOff(2023, January, 27),   oneOff(2023, April, 5),
+    oneOff(2023, May, 1),        oneOff(2023, May, 2),        oneOff(2023, May, 3),
+    oneOff(2023, June, 22),      oneOff(2023, June, 23),      oneOff(2023, September, 29),
+    oneOff(2023, October, 2),    oneOff(2023, October, 3),    oneOff(2023, October, 4),
+    oneOff(2023, October, 5),    oneOff(2023, October, 6),
+};
+static_assert(wellFormed(chinaRules), "China");
+constexpr Market china = market("China", 2015, 2023, chinaRules);
+
 }  // namespace markets
 }  // namespace detail
 }  // namespace tandrel
