@@ -114,6 +114,14 @@ calendars()
       holidays as gazetted each year (a Sunday one moves to the next day that
       is not a holiday); the lunar ones are listed for those years only.
       Days closed by typhoon warnings are business days.}
+    \item{\code{"China"}}{the Shanghai Stock Exchange, 2015 to 2023: the
+      weekdays it closes for the public holidays as the State Council sets
+      them each year (the weekend working days swapped in are not trading
+      days).}
+    \item{\code{"SouthKorea"}}{South Korean won settlement, 2015 to 2024:
+      the public holidays, Workers' Day, election days and the temporary
+      holidays the government designates, with the substitute days of each
+      year's list; the lunar ones are listed for those years only.}
   }
   Where the record is uncertain the calendars stop rather than guess. TARGET
   opened on 4 January 1999; 31 December 1998, given by some lists as a
