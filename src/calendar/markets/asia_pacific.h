@@ -32,8 +32,8 @@ constexpr Market australia = market("Australia", 2000, 2199, australiaRules);
 // Act on National Holidays as amended in 2005, and the exchange's own closings on 2 and 3 January
 // and 31 December, from 2007, when the present substitute rule took effect: a Sunday holiday
 // moves to the next day that is not a holiday; a Saturday one is lost. The equinox days are those
-// the Cabinet Office announces each February for the next year (from the National Astronomical
-// Observatory's ephemeris), so the calendar ends with the last year announced. The days between
+// the National Astronomical Observatory announces in the official gazette each February for the
+// next year, so the calendar ends with the last year announced. The days between
 // Respect for the Aged Day and the autumnal equinox in 2009, 2015 and 2026 are the holidays the
 // Act gives a weekday between two holidays.
 constexpr HolidayRule japanRules[] = {

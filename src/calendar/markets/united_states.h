@@ -97,11 +97,11 @@ constexpr Market nyse = market("UnitedStates/NYSE", 1971, 2199, nyseRules);
 // 5 December 2018, 9 January 2025) are business days too.
 constexpr HolidayRule governmentBondRules[] = {
     fixedDate(January, 1, substituteIfSunday),
-    nthWeekday(3, Monday, January, 1998),  // Martin Luther King Jr. Day
-    nthWeekday(3, Monday, February),       // Washington's Birthday
-    easterOffset(-2),                      // Good Friday
-    lastWeekday(Monday, May),              // Memorial Day
-    fixedDate(June, 19, nearest, 2022),    // Juneteenth
+    nthWeekday(3, Monday, January),      // Martin Luther King Jr. Day
+    nthWeekday(3, Monday, February),     // Washington's Birthday
+    easterOffset(-2),                    // Good Friday
+    lastWeekday(Monday, May),            // Memorial Day
+    fixedDate(June, 19, nearest, 2022),  // Juneteenth
     fixedDate(July, 4, nearest),
     nthWeekday(1, Monday, September),             // Labor Day
     nthWeekday(2, Monday, October),               // Columbus Day
