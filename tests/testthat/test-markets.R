@@ -27,7 +27,7 @@ SouthKorea,                  2015,  2024
 ")
 
 # Weekdays on which this package and RQuantLib disagree: `closed` is this package's answer.
-disagreements <- read.csv(strip.white = TRUE, colClasses = "character", text = "
+disagreements <- read.csv(strip.white = TRUE, quote = "", colClasses = "character", text = "
 calendar,                    closed, days,                                          source
 UnitedStates/FederalReserve, FALSE,  1983-01-17 1984-01-16 1985-01-21,              Pub. L. 98-144 (1983): Martin Luther King Jr. Day first observed on 20 January 1986
 UnitedStates/FederalReserve, FALSE,  2027-06-18 2032-06-18 2038-06-18 2049-06-18 2055-06-18 2060-06-18, Federal Reserve holiday schedules: the Banks are open on the Friday before a Saturday holiday
