@@ -2,7 +2,7 @@
 #ifndef TANDREL_CALENDAR_MARKETS_VOCABULARY_H
 #define TANDREL_CALENDAR_MARKETS_VOCABULARY_H
 
-#include <iterator>
+#include <cstddef>
 
 #include "../holiday_rules.h"
 
