@@ -67,7 +67,8 @@
     \item{Construction}{\code{BusinessCalendar()} (Saturday and Sunday, no
       holidays); \code{BusinessCalendar(name)} for a built-in calendar of
       \code{builtInNames()}: "WeekendsOnly", "TARGET" (1999 to 2199),
-      "UnitedStates" (1971 to 2199), "UnitedKingdom" (1978 to 2199);
+      "UnitedStates" (1971 to 2199), "UnitedKingdom" (1978 to 2199) and the
+      markets listed in \code{\link{businessCalendar}}, each with its years;
       \code{BusinessCalendar(names, added, removed, weekend)} the joint
       calendar of built-in ones with dates added and removed, the weekend a
       bit set of weekdays (\code{BusinessCalendar::SaturdaySunday});
@@ -146,7 +147,7 @@
       value outside the enumeration; \code{fromSerialNumber} too).}
     \item{BusinessCalendar}{"BusinessCalendar: unknown calendar \"NAME\";
       the built-in calendars are WeekendsOnly, TARGET, UnitedStates,
-      UnitedKingdom", "BusinessCalendar: a weekend of seven days leaves no
+      UnitedKingdom, ..." (every built-in name), "BusinessCalendar: a weekend of seven days leaves no
       business day", "BusinessCalendar: invalid weekend",
       "BusinessCalendar: DATE is outside the years FIRST to LAST that the
       calendar is defined for", and for \code{fromR} a text naming the

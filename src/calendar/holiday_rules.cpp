@@ -4,6 +4,7 @@
 #include <tandrel/calendar.h>
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 
 namespace tandrel {
@@ -34,6 +35,10 @@ int dateIn(const HolidayRule& rule, int year) {
         case DateRule::LastWeekday: {
             int last = FinDate::mdy2jdn(rule.month, FinDate::daysInMonth(rule.month, year), year);
             return last - (weekdayOf(last) - rule.weekday + 7) % 7;
+        }
+        case DateRule::WeekdayOnOrAfter: {
+            int from = FinDate::mdy2jdn(rule.month, rule.day, year);
+            return from + (rule.weekday - weekdayOf(from) + 7) % 7;
         }
         case DateRule::EasterOffset:
             return easterSunday(year) + rule.day;
@@ -69,10 +74,15 @@ std::vector<int> generateHolidays(const Market& market) {
     // A neighbouring year's holiday can be observed inside the range (1 January on a Saturday
     // is observed on 31 December before it).
     std::vector<DatedHoliday> dated;
+    std::vector<int> opened;
     for (int year = market.firstYear - 1; year <= market.lastYear + 1; ++year) {
         for (std::size_t r = 0; r < market.ruleCount; ++r) {
             const HolidayRule& rule = market.rules[r];
-            if (appliesIn(rule, year)) dated.push_back({dateIn(rule, year), rule.observance});
+            if (!appliesIn(rule, year)) continue;
+            if (rule.effect == Effect::Opens)
+                opened.push_back(dateIn(rule, year));
+            else
+                dated.push_back({dateIn(rule, year), rule.observance});
         }
     }
     std::stable_sort(dated.begin(), dated.end(),
@@ -93,6 +103,9 @@ std::vector<int> generateHolidays(const Market& market) {
             case Observance::NearestWeekday:
                 holidays.push_back(weekdayOf(h.jdn) == 6 ? h.jdn - 1 : h.jdn + 1);
                 break;
+            case Observance::NextFreeWeekdayIfSunday:
+                if (weekdayOf(h.jdn) == 6) break;
+                [[fallthrough]];
             case Observance::NextFreeWeekday: {
                 int substitute = h.jdn + 1;
                 while (onMarketWeekend(substitute) || weekdaysTaken.count(substitute) != 0)
@@ -106,6 +119,11 @@ std::vector<int> generateHolidays(const Market& market) {
 
     std::sort(holidays.begin(), holidays.end());
     holidays.erase(std::unique(holidays.begin(), holidays.end()), holidays.end());
+    std::sort(opened.begin(), opened.end());
+    std::vector<int> closed;
+    std::set_difference(holidays.begin(), holidays.end(), opened.begin(), opened.end(),
+                        std::back_inserter(closed));
+    holidays.swap(closed);
     const int first = FinDate::mdy2jdn(1, 1, market.firstYear);
     const int last = FinDate::mdy2jdn(12, 31, market.lastYear);
     holidays.erase(std::remove_if(holidays.begin(), holidays.end(),

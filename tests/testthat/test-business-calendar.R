@@ -266,21 +266,20 @@ test_that("holidays can be added to and removed from built-in calendars, and cal
   expect_identical(built$named, uk)
   expect_identical(built$modified, year(modified))
   expect_identical(built$saturdaySunday, 0x41L)
-  expect_identical(native$calendar_names(), c("WeekendsOnly", "TARGET", "UnitedStates", "UnitedKingdom"))
+  expect_identical(native$calendar_names(), calendars())
 })
 
 test_that("calendars from bad R values are refused with a message naming the value", {
   bytes <- "caf\xe9"
   Encoding(bytes) <- "bytes"
   outside_supported <- "is outside the supported range of dates, -4713-11-24 to 5874898-06-03"
+  known <- paste(calendars(), collapse = ", ")
   cases <- list(
     list(calendar_spec("Nowhere"), paste0(
-      "BusinessCalendar: unknown calendar \"Nowhere\"; the built-in calendars are WeekendsOnly, ",
-      "TARGET, UnitedStates, UnitedKingdom"
+      "BusinessCalendar: unknown calendar \"Nowhere\"; the built-in calendars are ", known
     )),
     list(calendar_spec(c("TARGET", iconv("caf\u00e9", "UTF-8", "latin1"))), paste0(
-      "BusinessCalendar: unknown calendar \"caf\u00e9\"; the built-in calendars are ",
-      "WeekendsOnly, TARGET, UnitedStates, UnitedKingdom"
+      "BusinessCalendar: unknown calendar \"caf\u00e9\"; the built-in calendars are ", known
     )),
     list(calendar_spec(c("TARGET", NA)), "BusinessCalendar: name element 2 is NA"),
     list(calendar_spec(bytes), "BusinessCalendar: name element 1 has \"bytes\" encoding"),

@@ -40,9 +40,10 @@ class BusinessCalendar {
     // (0 Sunday .. 6 Saturday).
     static const unsigned SaturdaySunday = (1u << 0) | (1u << 6);
 
-    // The built-in calendar names, with the years each is defined for: "WeekendsOnly" (no
-    // limit), "TARGET" (1999-2199), "UnitedStates" (US settlement, 1971-2199), "UnitedKingdom"
-    // (England and Wales bank holidays, 1978-2199).
+    // The built-in calendar names: "WeekendsOnly" (no limit), "TARGET" (1999-2199),
+    // "UnitedStates" (federal holidays, 1971-2199), "UnitedKingdom" (England and Wales bank
+    // holidays, 1978-2199), then the exchanges' and other settlement calendars, each with its
+    // years, listed on the R help page ?businessCalendar.
     static std::vector<std::string> builtInNames();
 
     // Saturday and Sunday, no holidays.
@@ -50,7 +51,7 @@ class BusinessCalendar {
 
     // A built-in calendar with Saturday and Sunday as weekend. An unknown name throws
     // std::range_error "BusinessCalendar: unknown calendar \"<name>\"; the built-in calendars
-    // are WeekendsOnly, TARGET, UnitedStates, UnitedKingdom".
+    // are WeekendsOnly, TARGET, UnitedStates, UnitedKingdom, ..." (every built-in name).
     explicit BusinessCalendar(const std::string& name);
 
     // The joint calendar of the named built-in calendars (none: weekends only), with `removed`
