@@ -18,7 +18,8 @@ bond <- function(maturity, coupon, frequency = 2, convention = "ACT/ACT ICMA", i
     }
     as.Date(unname(unclass(x)), origin = "1970-01-01")
   }
-  if (!is.null(calendar)) calendar <- calendar_argument(calendar, "bond")
+  if (is.character(calendar)) calendar <- businessCalendar(calendar)
+  if (!is.null(calendar)) calendar_argument(calendar, "bond")
   fields <- list(
     day(maturity, "maturity"), coupon, frequency, convention, day(issue, "issue"),
     day(firstCoupon, "firstCoupon"), day(lastCoupon, "lastCoupon"), redemption, endOfMonth,

@@ -84,7 +84,6 @@ double BondDayCount::periodDays(const FinDate& start, const FinDate& end, int fr
 double BondDayCount::fraction(const FinDate& start, const FinDate& end, const FinDate& a,
                               const FinDate& b, int frequency) const {
     if (a.getJDN() >= b.getJDN()) return 0;
-    if (a.getJDN() == start.getJDN() && b.getJDN() == end.getJDN()) return 1;
     switch (kind_) {
         case ActActIcma:
             return (static_cast<double>(b.getJDN()) - a.getJDN()) /
@@ -98,7 +97,8 @@ double BondDayCount::fraction(const FinDate& start, const FinDate& end, const Fi
     }
     const double e = periodDays(start, end, frequency);
     // Under 30/360 the period splits at a day into two parts that make the whole period.
-    if (isThirty360() && b.getJDN() == end.getJDN()) return 1 - days(start, a) / e;
+    if (isThirty360() && b.getJDN() == end.getJDN())
+        return a.getJDN() == start.getJDN() ? 1 : 1 - days(start, a) / e;
     return days(a, b) / e;
 }
 
