@@ -26,9 +26,8 @@ Rcpp::DataFrame long_first_quotes(SEXP settlement, Rcpp::NumericVector yields) {
         duration.push_back(bond.modifiedDuration(s, y));
         convexity.push_back(bond.convexity(s, y));
     }
-    return Rcpp::DataFrame::create(Rcpp::Named("yield") = yields, Rcpp::Named("clean") = clean,
-                                   Rcpp::Named("accrued") = accrued,
-                                   Rcpp::Named("yieldBack") = back,
-                                   Rcpp::Named("duration") = duration,
-                                   Rcpp::Named("convexity") = convexity);
+    return Rcpp::DataFrame::create(
+        Rcpp::Named("yield") = yields, Rcpp::Named("clean") = clean,
+        Rcpp::Named("accrued") = accrued, Rcpp::Named("yieldBack") = back,
+        Rcpp::Named("duration") = duration, Rcpp::Named("convexity") = convexity);
 }

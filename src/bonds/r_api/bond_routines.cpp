@@ -41,7 +41,9 @@ const char* const fieldNames[FieldCount] = {
     throw std::range_error(std::string(function) + ": " + fieldNames[field] + " " + problem);
 }
 
-bool isScalar(SEXP x, SEXPTYPE type) { return TYPEOF(x) == type && XLENGTH(x) == 1; }
+bool isScalar(SEXP x, SEXPTYPE type) {
+    return TYPEOF(x) == static_cast<int>(type) && XLENGTH(x) == 1;
+}
 
 double numberField(SEXP bond, Field field, const char* function) {
     SEXP x = VECTOR_ELT(bond, field);

@@ -127,19 +127,27 @@ bool recycledUnevenly(R_xlen_t n, std::initializer_list<R_xlen_t> sizes);
 // Notes the failures on the result, as attribute "noValue": the text of the warning.
 void noteFailures(SEXP result, const Failures& failures);
 
+// Reads every argument, with no short cut, so that an unusable element is refused even beside
+// an NA; false when any is NA.
+template <typename... Argument>
+bool readAll(Cursor<Argument>&... cursor) {
+    return (static_cast<int>(cursor.read()) & ...) != 0;
+}
+
 template <typename Result, typename Function, typename... Argument>
 void fill(SEXP result, const char* function, Function& f, Failures& failures,
           Cursor<Argument>... cursor) {
     auto* out = Result::data(result);
     const R_xlen_t n = Rf_xlength(result);
+    auto element = [&] {
+        return readAll(cursor...) ? Result::store(f(cursor.value()...)) : Result::missing();
+    };
     R_xlen_t i = 0;
     try {
         for (; i < n; ++i) {
-            // Every argument is read, so an unusable element is refused even beside an NA.
             if constexpr (FailureIsMissing<Result>::value) {
                 try {
-                    out[i] = (cursor.read() & ...) ? Result::store(f(cursor.value()...))
-                                                   : Result::missing();
+                    out[i] = element();
                 } catch (const std::range_error& e) {
                     out[i] = Result::missing();
                     if (failures.count++ == 0) {
@@ -148,8 +156,7 @@ void fill(SEXP result, const char* function, Function& f, Failures& failures,
                     }
                 }
             } else {
-                out[i] =
-                    (cursor.read() & ...) ? Result::store(f(cursor.value()...)) : Result::missing();
+                out[i] = element();
             }
             (cursor.advance(), ...);
         }

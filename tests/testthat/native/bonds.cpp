@@ -46,7 +46,6 @@ Rcpp::List bond_quote(double maturity, double coupon, int frequency, std::string
         Rcpp::Named("feature") = FinEnum::BondFeature_str(bond.feature()),
         Rcpp::Named("clean") = byYield.cleanPrice, Rcpp::Named("dirty") = byYield.dirtyPrice,
         Rcpp::Named("accrued") = byYield.accrued, Rcpp::Named("yield") = byPrice.yield,
-        Rcpp::Named("amounts") = amounts,
-        Rcpp::Named("modified") = bond.modifiedDuration(s, yield),
+        Rcpp::Named("amounts") = amounts, Rcpp::Named("modified") = bond.modifiedDuration(s, yield),
         Rcpp::Named("convexity") = bond.convexity(s, yield));
 }
