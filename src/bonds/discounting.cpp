@@ -75,7 +75,8 @@ void eachPayment(const Position& p, Visit&& visit) {
 // The lowest yield at which every discount factor is still positive.
 double lowestYield(const Position& p) {
     double lowest = -static_cast<double>(p.frequency);
-    if (p.t1 > 1) lowest /= p.t1;
+    const bool simpleToFirst = p.n == 1 || p.convention != FinEnum::BF_NONE;
+    if (simpleToFirst && p.t1 > 1) lowest /= p.t1;
     if (isBraessFangmeyer(p) && lowest < -1) lowest = -1;
     return lowest;
 }
