@@ -107,3 +107,40 @@ bench_case(
   },
   check = agrees_on_sample(1e-4), work = length
 )
+
+# The same bonds from a client's C++ loop, each Bond made and priced through the native API.
+bonds_native_feature <- list(header = "bonds.h", pattern = "class Bond ")
+native_jrv_case <- function(name, data, tandrel, anchor, check) {
+  bench_case(
+    name = sprintf("C++ Bond::%s (jrvFinance on %d bonds, per bond)", name, sampled),
+    sizes = bonds_r_sizes, per = "bond", target = ratio_at_most(0.001, "1000x faster"),
+    anchor_package = "jrvFinance", fixture = "bonds", feature = bonds_native_feature,
+    data = data, tandrel = tandrel, anchor = anchor, check = check, work = length
+  )
+}
+native_jrv_case(
+  "cleanPrice",
+  data = random_bonds,
+  tandrel = function(d, native) {
+    native$clean_prices(as.numeric(d$settle), as.numeric(d$mature), d$coupon, d$yld)
+  },
+  anchor = function(d, native) {
+    s <- first_of(d, sampled)
+    mapply(jrvFinance::bond.price, s$settle, s$mature, s$coupon, 2, s$yld,
+           MoreArgs = list(convention = "ACT/ACT"))
+  },
+  check = agrees_on_sample(1e-10)
+)
+native_jrv_case(
+  "yield",
+  data = function(n) with_prices(random_bonds(n)),
+  tandrel = function(d, native) {
+    native$yields(as.numeric(d$settle), as.numeric(d$mature), d$coupon, d$price)
+  },
+  anchor = function(d, native) {
+    s <- first_of(d, sampled)
+    mapply(jrvFinance::bond.yield, s$settle, s$mature, s$coupon, 2, s$price,
+           MoreArgs = list(convention = "ACT/ACT"))
+  },
+  check = agrees_on_sample(1e-6, relative = FALSE)
+)
