@@ -76,7 +76,7 @@ bench_case(
 )
 
 # One 20-year bond priced at many settlement dates and yields. RQuantLib settles on its
-# evaluation date, which a user sets before each call, moved to a business day; the two agree
+# evaluation date, which a user sets before each call (a business day of its calendar); the two agree
 # to 1e-4 (QuantLib's treatment of the period in progress is not quite the spreadsheet's).
 quantlib_bond <- function(settle, yld) {
   RQuantLib::setEvaluationDate(settle)
@@ -95,8 +95,8 @@ bench_case(
   data = function(n) {
     list(
       bond = tandrel::bond("2030-01-15", 0.05, 2, issue = "2010-01-15"),
-      settle = tandrel::addBusDays(as.Date("2010-02-01") + sample.int(7000, n, replace = TRUE),
-                                   0L, "UnitedStates"),
+      settle = RQuantLib::adjust("UnitedStates/GovernmentBond",
+                                 as.Date("2010-02-01") + sample.int(7000, n, replace = TRUE), 0L),
       yld = stats::runif(n, 0.01, 0.08)
     )
   },

@@ -99,12 +99,14 @@ double priceAt(const Position& p, double y) {
     const double r = y / f;
     const double logGrowth = std::log1p(r);
     const int regular = p.n - 2;
-    const double regularSum = r == 0 ? regular : -std::expm1(-regular * logGrowth) / r;
+    // (1 + r)^-regular less one, for the sum's precision near r = 0.
+    const double towardRegular = std::expm1(-regular * logGrowth);
+    const double regularSum = r == 0 ? regular : -towardRegular / r;
+    const double lastPeriod = p.lastLength == 1 ? 1 / (1 + r) : std::exp(-p.lastLength * logGrowth);
     const double toFirst =
         p.convention == FinEnum::BF_MOOSMULLER ? 1 / (1 + p.t1 * r) : std::exp(-p.t1 * logGrowth);
-    return toFirst *
-           (p.firstCoupon + p.coupon * regularSum +
-            (p.lastCoupon + p.redemption) * std::exp(-(regular + p.lastLength) * logGrowth));
+    return toFirst * (p.firstCoupon + p.coupon * regularSum +
+                      (p.lastCoupon + p.redemption) * (1 + towardRegular) * lastPeriod);
 }
 
 }  // namespace
@@ -135,17 +137,23 @@ double yieldAt(const Position& p, double dirtyPrice) {
         if (!(p.t1 > 0)) throw std::range_error("Bond: the price does not depend on the yield");
         return ((p.firstCoupon + p.redemption) / dirtyPrice - 1) * f / p.t1;
     }
-    // The usual approximation (coupon plus the pull to redemption, over the mean of price and
-    // redemption) starts the search; the bracket grows from it until it holds the root.
+    // The usual approximation (coupon plus the pull to redemption, over the mean of the clean
+    // price and redemption) starts the search; the bracket grows from it until it holds the root.
     const double years = (p.t1 + p.n - 2 + p.lastLength) / f;
+    const double clean = dirtyPrice - p.accrued;
     const double start =
-        (p.coupon * f + (p.redemption - dirtyPrice) / years) / ((p.redemption + dirtyPrice) / 2);
+        (p.coupon * f + (p.redemption - clean) / years) / ((p.redemption + clean) / 2);
     const double lowest = lowestYield(p);
     auto excess = [&](double y) { return priceAt(p, y) - dirtyPrice; };
     double a = start > lowest ? start : lowest / 2;
     double fa = excess(a);
     if (fa == 0) return a;
-    double step = 0.002 * (1 + std::fabs(a));
+    // The first step goes a little past where the slope of a par bond would put the root.
+    const double r0 = std::fmax(a / f, 1e-4 - 1);
+    const double periods = years * f;
+    const double parSlope =
+        dirtyPrice * (r0 == 0 ? periods : -std::expm1(-periods * std::log1p(r0)) / r0) / f;
+    double step = std::fabs(fa) / parSlope * 1.2 + 1e-9;
     double b = a, fb = fa;
     for (int tries = 0;; ++tries) {
         if (tries == 200) throw std::range_error("Bond: no yield gives the price");

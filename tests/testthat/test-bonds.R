@@ -226,6 +226,29 @@ test_that("price and yield invert each other under every convention", {
   }
 })
 
+test_that("the yield conventions discount as their formulas say", {
+  # A quarterly bond 48 days into a 90-day period, 13 payments left; each convention written
+  # out over the payments' offsets from the first.
+  b <- function(convention) bond("2027-09-15", 0.06, 4, "30/360 US", yieldConvention = convention)
+  settle <- as.Date("2024-08-03")
+  t1 <- 1 - 48 / 90
+  flows <- bondCashFlows(b("Street"), settle)
+  amounts <- c(flows$amount[flows$type == "COUPON"][-13], sum(flows$amount[13:14]))
+  u <- 0:12
+  y <- 0.055
+  r <- y / 4
+  q <- floor(u / 4)
+  expected <- c(
+    Street = sum(amounts * (1 + r)^-(t1 + u)),
+    Moosmuller = sum(amounts * (1 + r)^-u) / (1 + t1 * r),
+    `Braess-Fangmeyer` = sum(amounts / ((1 + y)^q * (1 + (u - 4 * q) * r))) / (1 + t1 * r)
+  )
+  for (convention in names(expected)) {
+    expect_equal(bondPrice(b(convention), settle, y, clean = FALSE), expected[[convention]],
+                 tolerance = 1e-13, label = convention)
+  }
+})
+
 test_that("duration and convexity are the derivatives of the dirty price", {
   settle <- as.Date(c("2012-03-07", "2019-12-31", "2031-05-01"))
   h <- 1e-5
