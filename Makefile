@@ -42,7 +42,7 @@ check: build
 # Anchors that cannot be installed are reported in the table rather than stopping the run.
 bench: install
 	@$(RSCRIPT) tools/install-deps.R bench
-	-@$(RSCRIPT) tools/install-deps.R pracma RQuantLib lubridate bizdays
+	-@$(RSCRIPT) tools/install-deps.R pracma RQuantLib lubridate bizdays jrvFinance
 	$(R_ENV) $(RSCRIPT) bench/run.R $(BENCH_ARGS)
 
 # Memory checks: each builds into a throwaway library and leaves the installed tandrel alone.

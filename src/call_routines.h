@@ -33,7 +33,38 @@
     ROUTINE(calendarYears_, (SEXP calendar))                               \
     ROUTINE(addBusDays_, (SEXP dates, SEXP n, SEXP calendar))              \
     ROUTINE(businessDaysBetween_, (SEXP from, SEXP to, SEXP calendar))     \
-    ROUTINE(holidays_, (SEXP calendar, SEXP from, SEXP to, SEXP weekends))
+    ROUTINE(holidays_, (SEXP calendar, SEXP from, SEXP to, SEXP weekends)) \
+    ROUTINE(PRICE_, (SEXP settlement, SEXP maturity, SEXP rate, SEXP yld, SEXP redemption, SEXP frequency, SEXP basis)) \
+    ROUTINE(YIELD_, (SEXP settlement, SEXP maturity, SEXP rate, SEXP pr, SEXP redemption, SEXP frequency, SEXP basis)) \
+    ROUTINE(ACCRINT_, (SEXP issue, SEXP firstInterest, SEXP settlement, SEXP rate, SEXP par, SEXP frequency, SEXP basis, SEXP calcMethod)) \
+    ROUTINE(ACCRINTM_, (SEXP issue, SEXP settlement, SEXP rate, SEXP par, SEXP basis)) \
+    ROUTINE(COUPPCD_, (SEXP settlement, SEXP maturity, SEXP frequency, SEXP basis)) \
+    ROUTINE(COUPNCD_, (SEXP settlement, SEXP maturity, SEXP frequency, SEXP basis)) \
+    ROUTINE(COUPNUM_, (SEXP settlement, SEXP maturity, SEXP frequency, SEXP basis)) \
+    ROUTINE(COUPDAYS_, (SEXP settlement, SEXP maturity, SEXP frequency, SEXP basis)) \
+    ROUTINE(COUPDAYBS_, (SEXP settlement, SEXP maturity, SEXP frequency, SEXP basis)) \
+    ROUTINE(COUPDAYSNC_, (SEXP settlement, SEXP maturity, SEXP frequency, SEXP basis)) \
+    ROUTINE(DURATION_, (SEXP settlement, SEXP maturity, SEXP coupon, SEXP yld, SEXP frequency, SEXP basis)) \
+    ROUTINE(MDURATION_, (SEXP settlement, SEXP maturity, SEXP coupon, SEXP yld, SEXP frequency, SEXP basis)) \
+    ROUTINE(ODDFPRICE_, (SEXP settlement, SEXP maturity, SEXP issue, SEXP firstCoupon, SEXP rate, SEXP yld, SEXP redemption, SEXP frequency, SEXP basis)) \
+    ROUTINE(ODDFYIELD_, (SEXP settlement, SEXP maturity, SEXP issue, SEXP firstCoupon, SEXP rate, SEXP pr, SEXP redemption, SEXP frequency, SEXP basis)) \
+    ROUTINE(ODDLPRICE_, (SEXP settlement, SEXP maturity, SEXP lastInterest, SEXP rate, SEXP yld, SEXP redemption, SEXP frequency, SEXP basis)) \
+    ROUTINE(ODDLYIELD_, (SEXP settlement, SEXP maturity, SEXP lastInterest, SEXP rate, SEXP pr, SEXP redemption, SEXP frequency, SEXP basis)) \
+    ROUTINE(PRICEDISC_, (SEXP settlement, SEXP maturity, SEXP discount, SEXP redemption, SEXP basis)) \
+    ROUTINE(YIELDDISC_, (SEXP settlement, SEXP maturity, SEXP pr, SEXP redemption, SEXP basis)) \
+    ROUTINE(PRICEMAT_, (SEXP settlement, SEXP maturity, SEXP issue, SEXP rate, SEXP yld, SEXP basis)) \
+    ROUTINE(YIELDMAT_, (SEXP settlement, SEXP maturity, SEXP issue, SEXP rate, SEXP pr, SEXP basis)) \
+    ROUTINE(TBILLPRICE_, (SEXP settlement, SEXP maturity, SEXP discount)) \
+    ROUTINE(TBILLYIELD_, (SEXP settlement, SEXP maturity, SEXP pr)) \
+    ROUTINE(TBILLEQ_, (SEXP settlement, SEXP maturity, SEXP discount)) \
+    ROUTINE(DISC_, (SEXP settlement, SEXP maturity, SEXP pr, SEXP redemption, SEXP basis)) \
+    ROUTINE(INTRATE_, (SEXP settlement, SEXP maturity, SEXP investment, SEXP redemption, SEXP basis)) \
+    ROUTINE(RECEIVED_, (SEXP settlement, SEXP maturity, SEXP investment, SEXP discount, SEXP basis)) \
+    ROUTINE(YEARFRAC_, (SEXP startDate, SEXP endDate, SEXP basis)) \
+    ROUTINE(bondFeature_, (SEXP bond, SEXP function)) \
+    ROUTINE(bondSchedule_, (SEXP bond)) \
+    ROUTINE(bondCashFlows_, (SEXP bond, SEXP settlement)) \
+    ROUTINE(bondMeasure_, (SEXP bond, SEXP settlement, SEXP value, SEXP measure))
 
 extern "C" {
 #define TANDREL_DECLARE_ROUTINE(name, params) attribute_visible SEXP name params;

@@ -9,6 +9,7 @@
 #include <tandrel/numerics.h>
 #include <tandrel/calendar.h>
 #include <tandrel/business_calendar.h>
+#include <tandrel/bonds.h>
 #include <tandrel/containers.h>
 #include <tandrel/frames.h>
 #include <tandrel/series.h>

@@ -310,6 +310,41 @@ fuzz_targets <- function(native) {
   for (name in names(calendar)) {
     targets[[paste0("calendar_", name)]] <- list(f = calendar[[name]], r_errors = TRUE)
   }
+  # The spreadsheet functions warn, by design, of the elements they answer with NA and of
+  # uneven recycling; any other warning still counts.
+  own_warnings <- function(fn, call) {
+    withCallingHandlers(call, warning = function(w) {
+      own <- startsWith(conditionMessage(w), paste0(fn, ": ")) ||
+        identical(conditionMessage(w),
+                  "longer object length is not a multiple of shorter object length")
+      if (own) invokeRestart("muffleWarning")
+    })
+  }
+  fuzz_bond <- bond("2030-01-15", 0.05, 2, issue = "2010-01-15", firstCoupon = "2010-07-15")
+  bonds <- list(
+    PRICE = function(x) own_warnings("PRICE", PRICE(x, "2030-01-15", 0.05, 0.04, 100, 2)),
+    PRICE_rate = function(x) own_warnings("PRICE", PRICE("2020-02-01", "2030-01-15", x, x, 100, 2, x)),
+    YIELD = function(x) own_warnings("YIELD", YIELD("2020-02-01", "2030-01-15", 0.05, x, 100, 2)),
+    ACCRINT = function(x) own_warnings("ACCRINT", ACCRINT("2019-01-01", x, "2020-02-01", 0.05, 1000, 2)),
+    COUPNCD = function(x) own_warnings("COUPNCD", COUPNCD("2020-02-01", x, 2, 1)),
+    ODDFPRICE = function(x) {
+      own_warnings("ODDFPRICE", ODDFPRICE("2020-02-01", "2030-01-15", "2019-11-01", x, 0.05, 0.04,
+                                          100, 2, 1))
+    },
+    ODDLYIELD = function(x) {
+      own_warnings("ODDLYIELD", ODDLYIELD("2020-02-01", "2020-05-15", x, 0.05, 99, 100, 2, 0))
+    },
+    YEARFRAC = function(x) own_warnings("YEARFRAC", YEARFRAC(x, "2020-01-01", x)),
+    TBILLEQ = function(x) own_warnings("TBILLEQ", TBILLEQ("2020-01-01", x, 0.03)),
+    bond = function(x) bond(x, 0.05, issue = "2010-01-15"),
+    bondFrequency = function(x) bond("2030-01-15", 0.05, x),
+    bondPrice = function(x) bondPrice(fuzz_bond, "2020-02-01", x),
+    bondYield = function(x) bondYield(fuzz_bond, x, 101),
+    bondCashFlows = function(x) bondCashFlows(fuzz_bond, x)
+  )
+  for (name in names(bonds)) {
+    targets[[paste0("bonds_", name)]] <- list(f = bonds[[name]], r_errors = TRUE)
+  }
   for (name in sort(ls(native))) {
     targets[[name]] <- list(
       f = get(name, native), may_print = startsWith(name, "print_"),

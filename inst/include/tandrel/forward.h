@@ -23,6 +23,12 @@ class RcppVector;
 namespace tandrel {
 class FinDate;
 class BusinessCalendar;
+class BondDayCount;
+struct BondTerms;
+enum class PaymentRoll : int;
+struct BondCashFlow;
+struct BondQuote;
+class Bond;
 struct MonthDayYear;
 enum SerialType : int;
 namespace FinEnum {

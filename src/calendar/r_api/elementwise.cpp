@@ -29,6 +29,20 @@ bool recycledUnevenly(R_xlen_t n, std::initializer_list<R_xlen_t> sizes) {
            std::any_of(sizes.begin(), sizes.end(), [n](R_xlen_t size) { return n % size != 0; });
 }
 
+void noteFailures(SEXP result, const Failures& failures) {
+    const std::string element = "element " + to_string(failures.first + 1);
+    const std::string text = failures.count == 1
+                                 ? element + " is NA: " + failures.problem
+                                 : to_string(failures.count) + " elements are NA; the first, " +
+                                       element + ": " + failures.problem;
+    callR([&] {
+        SEXP value = Rf_protect(Rf_mkString(text.c_str()));
+        Rf_setAttrib(result, Rf_install("noValue"), value);
+        Rf_unprotect(1);
+        return R_NilValue;
+    });
+}
+
 void finishResult(SEXP result, SEXP first, bool isDate) {
     callR([&] {
         SEXP names = Rf_getAttrib(first, R_NamesSymbol);

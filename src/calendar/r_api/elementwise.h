@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 
 #include "arguments.h"
 
@@ -65,7 +66,30 @@ struct TruthResult {
     static constexpr bool isDate = false;
 };
 
+// The spreadsheet's kinds: an element whose value does not exist (a std::range_error from the
+// native function or an argument) is NA, and the first of them is noted on the result.
+struct SheetNumberResult : NumberResult {
+    static constexpr bool failureIsMissing = true;
+};
+
+struct SheetDateResult : DateResult {
+    static constexpr bool failureIsMissing = true;
+};
+
 namespace detail {
+
+template <typename Result, typename = void>
+struct FailureIsMissing : std::false_type {};
+template <typename Result>
+struct FailureIsMissing<Result, std::void_t<decltype(Result::failureIsMissing)>>
+    : std::bool_constant<Result::failureIsMissing> {};
+
+// The elements that had no value: how many, and the first with its reason.
+struct Failures {
+    R_xlen_t count = 0;
+    R_xlen_t first = 0;
+    std::string problem;
+};
 
 // Walks one argument along the result, starting over at its end, and holds what it read. An
 // argument of one element (a convention, a serial type) is read once.
@@ -100,22 +124,40 @@ void finishResult(SEXP result, SEXP first, bool isDate);
 // Whether some argument's length does not divide the result's, which base R warns about.
 bool recycledUnevenly(R_xlen_t n, std::initializer_list<R_xlen_t> sizes);
 
-// Whether every value is true. Unlike &&, the caller's braced list has evaluated each of them,
-// left to right.
-inline bool allTrue(std::initializer_list<bool> values) {
-    return std::all_of(values.begin(), values.end(), [](bool value) { return value; });
+// Notes the failures on the result, as attribute "noValue": the text of the warning.
+void noteFailures(SEXP result, const Failures& failures);
+
+// Reads every argument, with no short cut, so that an unusable element is refused even beside
+// an NA; false when any is NA.
+template <typename... Argument>
+bool readAll(Cursor<Argument>&... cursor) {
+    return (static_cast<int>(cursor.read()) & ...) != 0;
 }
 
 template <typename Result, typename Function, typename... Argument>
-void fill(SEXP result, const char* function, Function& f, Cursor<Argument>... cursor) {
+void fill(SEXP result, const char* function, Function& f, Failures& failures,
+          Cursor<Argument>... cursor) {
     auto* out = Result::data(result);
     const R_xlen_t n = Rf_xlength(result);
+    auto element = [&] {
+        return readAll(cursor...) ? Result::store(f(cursor.value()...)) : Result::missing();
+    };
     R_xlen_t i = 0;
     try {
         for (; i < n; ++i) {
-            // Every argument is read, so an unusable element is refused even beside an NA.
-            out[i] = allTrue({cursor.read()...}) ? Result::store(f(cursor.value()...))
-                                                 : Result::missing();
+            if constexpr (FailureIsMissing<Result>::value) {
+                try {
+                    out[i] = element();
+                } catch (const std::range_error& e) {
+                    out[i] = Result::missing();
+                    if (failures.count++ == 0) {
+                        failures.first = i;
+                        failures.problem = e.what();
+                    }
+                }
+            } else {
+                out[i] = element();
+            }
             (cursor.advance(), ...);
         }
     } catch (const ArgumentError&) {
@@ -133,9 +175,11 @@ SEXP mapElements(const char* function, Function f, const First& first, const Res
     const std::initializer_list<R_xlen_t> sizes = {first.size(), rest.size()...};
     const R_xlen_t n = std::min(sizes) == 0 ? 0 : std::max(sizes);
     Rcpp::Shield<SEXP> result(callR([n] { return Rf_allocVector(Result::type, n); }));
-    detail::fill<Result>(result, function, f, detail::Cursor<First>(first),
+    detail::Failures failures;
+    detail::fill<Result>(result, function, f, failures, detail::Cursor<First>(first),
                          detail::Cursor<Rest>(rest)...);
     detail::finishResult(result, first.object(), Result::isDate);
+    if (failures.count > 0) detail::noteFailures(result, failures);
     if (detail::recycledUnevenly(n, sizes)) noteOnResult(result, "recycledUnevenly", 1);
     return result;
 }

@@ -441,6 +441,53 @@ TANDREL_API_METHOD(zooSeriesMoveToR, SEXP, tandrel::ZooSeries, moveToR, (), (), 
 TANDREL_API_REQUEST(requestTable, const ApiTable*(const ApiRequest* request),
                     &tandrel::detail::answerTableRequest)
 
+// ---- Bonds --------------------------------------------------------------------------------
+TANDREL_API_FUNCTION(bondDayCountNamed, BondDayCount, tandrel::BondDayCount::named,
+                     (const std::string& name), (name))
+TANDREL_API_METHOD(bondDayCountName, std::string, tandrel::BondDayCount, name, (), (), const)
+TANDREL_API_METHOD(bondDayCountIsThirty360, bool, tandrel::BondDayCount, isThirty360, (), (),
+                   const)
+TANDREL_API_METHOD(bondDayCountDays, double, tandrel::BondDayCount, days,
+                   (const FinDate& a, const FinDate& b), (a, b), const)
+TANDREL_API_METHOD(bondDayCountPeriodDays, double, tandrel::BondDayCount, periodDays,
+                   (const FinDate& start, const FinDate& end, int frequency),
+                   (start, end, frequency), const)
+TANDREL_API_METHOD(bondDayCountFraction, double, tandrel::BondDayCount, fraction,
+                   (const FinDate& start, const FinDate& end, const FinDate& a, const FinDate& b,
+                    int frequency),
+                   (start, end, a, b, frequency), const)
+TANDREL_API_CONSTRUCTOR(bondOfTerms, tandrel::Bond, Bond, (const BondTerms& terms), (terms))
+TANDREL_API_CONSTRUCTOR(bondOfTermsOnCalendar, tandrel::Bond, Bond,
+                        (const BondTerms& terms, const BusinessCalendar& calendar,
+                         PaymentRoll roll),
+                        (terms, calendar, roll))
+TANDREL_API_METHOD(bondFeature, FinEnum::BondFeature, tandrel::Bond, feature, (), (), const)
+TANDREL_API_METHOD(bondSchedule, std::vector<FinDate>, tandrel::Bond, schedule, (), (), const)
+TANDREL_API_METHOD(bondScheduleAfter, std::vector<FinDate>, tandrel::Bond, schedule,
+                   (const FinDate& after), (after), const)
+TANDREL_API_METHOD(bondCashFlows, std::vector<BondCashFlow>, tandrel::Bond, cashFlows, (), (),
+                   const)
+TANDREL_API_METHOD(bondCashFlowsAfter, std::vector<BondCashFlow>, tandrel::Bond, cashFlows,
+                   (const FinDate& settlement), (settlement), const)
+TANDREL_API_METHOD(bondAccrued, double, tandrel::Bond, accrued, (const FinDate& settlement),
+                   (settlement), const)
+TANDREL_API_METHOD(bondDirtyPrice, double, tandrel::Bond, dirtyPrice,
+                   (const FinDate& settlement, double yield), (settlement, yield), const)
+TANDREL_API_METHOD(bondCleanPrice, double, tandrel::Bond, cleanPrice,
+                   (const FinDate& settlement, double yield), (settlement, yield), const)
+TANDREL_API_METHOD(bondYield, double, tandrel::Bond, yield,
+                   (const FinDate& settlement, double price, bool clean),
+                   (settlement, price, clean), const)
+TANDREL_API_METHOD(bondQuote, BondQuote, tandrel::Bond, quote,
+                   (const FinDate& settlement, FinEnum::CalcMode mode, double value),
+                   (settlement, mode, value), const)
+TANDREL_API_METHOD(bondMacaulayDuration, double, tandrel::Bond, macaulayDuration,
+                   (const FinDate& settlement, double yield), (settlement, yield), const)
+TANDREL_API_METHOD(bondModifiedDuration, double, tandrel::Bond, modifiedDuration,
+                   (const FinDate& settlement, double yield), (settlement, yield), const)
+TANDREL_API_METHOD(bondConvexity, double, tandrel::Bond, convexity,
+                   (const FinDate& settlement, double yield), (settlement, yield), const)
+
 #undef TANDREL_API_FUNCTION
 #undef TANDREL_API_METHOD
 #undef TANDREL_API_CONSTRUCTOR

@@ -56,7 +56,12 @@ using ComplexGrid = std::vector<std::vector<std::complex<double> > >;
     LAYOUT(tandrel::ZooSeries)                    \
     LAYOUT(tandrel::detail::IndexValidator)       \
     LAYOUT(tandrel::ConstrainedMinimizer)         \
-    LAYOUT(tandrel::RootFinder1D)
+    LAYOUT(tandrel::RootFinder1D)                 \
+    LAYOUT(tandrel::BondDayCount)                 \
+    LAYOUT(tandrel::BondTerms)                    \
+    LAYOUT(tandrel::BondCashFlow)                 \
+    LAYOUT(tandrel::BondQuote)                    \
+    LAYOUT(tandrel::Bond)
 
 namespace tandrel {
 namespace detail {
