@@ -1,6 +1,7 @@
 // RcppDatetime: local-time text of an instant.
 #include <tandrel/classic.h>
 
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -25,7 +26,7 @@ bool wholeField(SEXP fields, const char* name, int& value) {
         SEXP component = VECTOR_ELT(fields, i);
         if (Rf_xlength(component) < 1) return false;
         const double number = Rf_asReal(component);
-        if (!std::isfinite(number)) return false;
+        if (!(number >= INT_MIN && number <= INT_MAX)) return false;  // NA and NaN too
         value = static_cast<int>(number);
         return value == number;
     }
@@ -47,8 +48,8 @@ bool localTimeOf(double wholeSeconds, LocalTime& local) {
             !wholeField(fields, "mday", local.day) || !wholeField(fields, "hour", local.hour) ||
             !wholeField(fields, "min", local.minute) || !wholeField(fields, "sec", local.second))
             return false;
-        // POSIXlt counts years from 1900 and months from 0; both fit an int for every instant
-        // a double resolves to the second.
+        // POSIXlt counts years from 1900 and months from 0.
+        if (year > INT_MAX - 1900) return false;
         local.year = year + 1900;
         local.month = month + 1;
         return true;

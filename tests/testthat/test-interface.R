@@ -143,7 +143,7 @@ test_that("RcppDatetime text is R's local time in every zone, before 1970 and ac
   # Fractions a double holds exactly, so that R's truncating %OS6 shows the same digits.
   seconds <- c(
     0, 1.5, -0.25, -1e9 - 0.875, -2.5e9, -4e10 + 0.125, 1615705199, 1615705200, 1636264799.5,
-    1636264800, 1636268400, 1e9 + 0.0625, 4102444800
+    1636264800, 1636268400, 1e9 + 0.0625, 4102444800, 2^52, -2^53 + 1
   )
   zones <- c("UTC", "America/New_York", "Europe/London", "Australia/Lord_Howe", "Asia/Kathmandu")
   for (zone in zones) {
