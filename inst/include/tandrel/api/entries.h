@@ -423,6 +423,14 @@ TANDREL_API_HOOK(rootFinderZeroinValue,
 TANDREL_API_METHOD(dataFrameMoveToR, SEXP, tandrel::DataFrame, moveToR, (), (), )
 TANDREL_API_METHOD(zooSeriesMoveToR, SEXP, tandrel::ZooSeries, moveToR, (), (), )
 
+// ---- Round trips: ordered factors and the missing rows of a column -----------------------
+TANDREL_API_CONSTRUCTOR(factorFromPositionsOrdered, tandrel::Factor, Factor,
+                        (std::vector<int> positions, std::vector<std::string> labels,
+                         bool ordered),
+                        (positions, labels, ordered))
+TANDREL_API_METHOD(frameColumnIsMissing, bool, tandrel::FrameColumn, isMissing, (int i), (i),
+                   const)
+
 #undef TANDREL_API_FUNCTION
 #undef TANDREL_API_METHOD
 #undef TANDREL_API_CONSTRUCTOR
