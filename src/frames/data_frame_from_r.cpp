@@ -38,7 +38,7 @@ std::string columnLabel(const std::string& columnName) {
     return "DataFrame constr: column '" + columnName + "'";
 }
 
-const char* storageName(SEXP column) {
+std::string storageName(SEXP column) {
     switch (TYPEOF(column)) {
         case VECSXP:
             return "a list";
@@ -49,7 +49,7 @@ const char* storageName(SEXP column) {
         case NILSXP:
             return "NULL";
         default:
-            return Rf_type2char(TYPEOF(column));
+            return std::string("of type ") + Rf_type2char(TYPEOF(column));
     }
 }
 

@@ -44,6 +44,7 @@ namespace detail {
 // What an R object carried beyond the values of its native copy; defined by the library, which
 // alone reads it, so that it may grow without changing any client-visible layout.
 class KeptAttributes;
+struct SeriesOrigin;
 }  // namespace detail
 }  // namespace tandrel
 
