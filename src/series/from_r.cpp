@@ -24,8 +24,17 @@ const char* firstClass(SEXP x, RegionProtect& protect) {
     return XLENGTH(klass) > 0 ? CHAR(STRING_ELT(klass, 0)) : "";
 }
 
-// zoo keeps factor data as its integer codes, with the levels beside them.
-bool isNumericData(SEXP x) { return Rf_isNumeric(x) && Rf_isNull(Rf_getAttrib(x, R_LevelsSymbol)); }
+// zoo keeps factor data as its integer codes, with the levels beside them and the original
+// class in "oclass".
+bool isNumericData(SEXP x) {
+    if (!Rf_isNumeric(x) || !Rf_isNull(Rf_getAttrib(x, R_LevelsSymbol))) return false;
+    SEXP originalClass = Rf_getAttrib(x, Rf_install("oclass"));
+    if (TYPEOF(originalClass) != STRSXP) return true;
+    for (R_xlen_t k = 0; k < XLENGTH(originalClass); ++k) {
+        if (std::strcmp(CHAR(STRING_ELT(originalClass, k)), "factor") == 0) return false;
+    }
+    return true;
+}
 
 // The day count of an R Date value, which must be a whole day to come back as it was.
 int dateIndexDays(double value) {

@@ -330,6 +330,9 @@ test_that("R objects that are not numeric zoo series are refused", {
          message = "Non-numeric data type in ZooSeries constructor"),
     list(x = zoo(factor(c("b", "a"), ordered = TRUE), as.Date("2024-01-01") + 0:1),
          message = "Non-numeric data type in ZooSeries constructor"),
+    # the same codes whose levels were lost: zoo could not show them
+    list(x = structure(1L, oclass = "factor", index = 0.5, class = "zoo"),
+         message = "Non-numeric data type in ZooSeries constructor"),
     # a dim that does not describe the data, as unserialize() can hand it over
     list(x = with_dim(zoo(matrix(1:4, 2), 1:2), c(2L, 1000L)), message = paste(
       "ZooSeries constructor: invalid dim attribute:",
