@@ -29,20 +29,32 @@ class KeptAttributes {
         if (ownedOnly) return nullptr;
         return inRRegion([x](RegionProtect& protect) {
             // Cells of our own: R changes an unshared object's attributes in place.
-            return std::make_shared<const KeptAttributes>(protect(Rf_shallow_duplicate(ATTRIB(x))));
+            return std::make_shared<const KeptAttributes>(protect(Rf_shallow_duplicate(ATTRIB(x))),
+                                                          TYPEOF(x), Rf_xlength(x));
         });
     }
 
-    explicit KeptAttributes(SEXP attributes) : attributes_(attributes) {}
+    KeptAttributes(SEXP attributes, SEXPTYPE type, R_xlen_t length)
+        : attributes_(attributes), type_(type), length_(length) {}
 
     // Sets the kept attributes on x, which has none yet, in the order they came; an attribute
-    // the native copy owns takes native(tag, kept value) instead, unless that is nullptr. Call
-    // it inside a region.
+    // the native copy owns takes native(tag, kept value) instead, unless that is nullptr. On an
+    // object of another length than the original (a column cut to the row count), the
+    // attributes that describe its elements one by one are left out; on one of another type (a
+    // factor's codes read as numbers), its class and levels too. Call it inside a region.
     template <class Native>
     void restoreOn(SEXP x, Native native) const {
+        const bool sameType = TYPEOF(x) == type_;
+        const bool sameShape = sameType && Rf_xlength(x) == length_;
         for (SEXP a = attributes_; a != R_NilValue; a = CDR(a)) {
-            SEXP value = native(TAG(a), CAR(a));
-            Rf_setAttrib(x, TAG(a), value != nullptr ? value : CAR(a));
+            SEXP tag = TAG(a);
+            SEXP value = native(tag, CAR(a));
+            if (value == nullptr) {
+                if (!sameShape && describesElements(tag)) continue;
+                if (!sameType && (tag == R_ClassSymbol || tag == R_LevelsSymbol)) continue;
+                value = CAR(a);
+            }
+            Rf_setAttrib(x, tag, value);
         }
     }
 
@@ -55,7 +67,14 @@ class KeptAttributes {
     }
 
   private:
+    static bool describesElements(SEXP tag) {
+        return tag == R_NamesSymbol || tag == R_DimSymbol || tag == R_DimNamesSymbol ||
+               tag == R_TspSymbol;
+    }
+
     Rcpp::RObject attributes_;
+    SEXPTYPE type_;
+    R_xlen_t length_;
 };
 
 }  // namespace detail

@@ -18,8 +18,8 @@ struct SeriesOrigin {
     // The values are doubles natively; integer and logical ones go back as they came, while
     // they still can.
     SEXPTYPE valueType = REALSXP;
-    // A zoo or zooreg object's class and frequency follow the native regularity test; any
-    // other class (xts) is kept.
+    // A zoo or zooreg object's class follows the native regularity test, as the frequency of
+    // every series does; any other class (xts) is kept.
     bool zooClass = true;
 };
 

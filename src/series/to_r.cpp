@@ -231,9 +231,9 @@ SEXP zooObject(const ZooSeries& series, const detail::SeriesOrigin* origin,
                 if (tag == R_NamesSymbol || tag == R_DimNamesSymbol) {
                     return fittingNames(tag, kept, series, order);
                 }
-                const bool native =
-                    tag == indexSymbol || tag == R_DimSymbol ||
-                    (origin->zooClass && (tag == R_ClassSymbol || tag == frequencySymbol));
+                const bool native = tag == indexSymbol || tag == R_DimSymbol ||
+                                    tag == frequencySymbol ||
+                                    (origin->zooClass && tag == R_ClassSymbol);
                 return native ? Rf_getAttrib(values, tag) : nullptr;
             });
         }

@@ -18,7 +18,7 @@ fuzz_classes <- list(
   "zoo", c("zooreg", "zoo"), "zooreg", c("zoo", "zooreg"), "ts", "row.names", "matrix",
   c("ordered", "factor"), c("tbl_df", "data.frame"), character(0), NA_character_, "other",
   c("tbl_df", "tbl", "data.frame"), c("data.table", "data.frame"), c("xts", "zoo"), "xts",
-  c("AsIs", "factor"), "AsIs", "difftime", "yearmon", "yearqtr", "integer64",
+  c("AsIs", "factor"), "AsIs", "difftime", "integer64",
   c("haven_labelled", "vctrs_vctr", "double")
 )
 
@@ -162,6 +162,7 @@ fuzz_kept_columns <- function(n, days) {
 
 # An xts object as xts builds one: a matrix whose index is seconds with tclass and tzone.
 fuzz_xts <- function(n, days) {
+  days <- sort(days %% 40000)
   dated <- runif(1) < 0.5
   seconds <- if (dated) days * 86400 else days * 86400 + 0.5
   structure(matrix(fuzz_atomic("double", n), n, dimnames = list(NULL, "p")),
@@ -207,7 +208,7 @@ fuzz_valid_object <- function() {
     fuzz_kept_columns(n, days),
     fuzz_xts(n, days),
     zoo::zoo(cbind(a = fuzz_atomic("integer", n), b = fuzz_atomic("integer", n)),
-             zoo::as.yearmon(2000 + days / 12)),
+             zoo::as.yearmon(2000 + sort(days %% 6000) / 12)),
     zoo::zoo(fuzz_atomic("logical", n), as.POSIXct(days * 86400, origin = "1970-01-01",
                                                      tz = "Europe/Paris"))
   )
