@@ -126,8 +126,10 @@ int rDayCount(double value, int row, const std::string& columnName,
     if (ISNAN(value)) reject(" is NaN");
     int jdn = 0;
     if (!FinDate::jdnOfRDays(value, jdn)) reject(" is outside the range of day numbers");
-    if (value != std::trunc(value)) reject(" is not a whole number of days");
-    return jdn - FinDate::R_Offset;
+    const int days = jdn - FinDate::R_Offset;
+    // jdnOfRDays truncates toward zero; an int compares exactly with a double.
+    if (days != value) reject(" is not a whole number of days");
+    return days;
 }
 
 template <typename Date>

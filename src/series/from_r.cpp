@@ -45,10 +45,12 @@ int dateIndexDays(double value) {
     if (!FinDate::jdnOfRDays(value, jdn)) {
         throw std::range_error("ZooSeries: Date index value out of range");
     }
-    if (value != std::trunc(value)) {
+    const int days = jdn - FinDate::R_Offset;
+    // jdnOfRDays truncates toward zero; an int compares exactly with a double.
+    if (days != value) {
         throw std::range_error("ZooSeries: Date index value is not a whole number of days");
     }
-    return jdn - FinDate::R_Offset;
+    return days;
 }
 
 bool isClass(SEXP classes, std::initializer_list<const char*> names) {

@@ -92,7 +92,8 @@ struct ColumnRoundTrip;
 // back with it, and the rows that were missing where the values cannot say so. One member, so
 // that every copy and move of a column carries all of it.
 struct ColumnKind {
-    ColumnKind(COLTYPE kind) : type(kind) {}  // NOLINT: a kind is a column kind
+    // Implicit, so that a column is still made of its COLTYPE.
+    ColumnKind(COLTYPE kind) : type(kind) {}  // NOLINT(google-explicit-constructor)
     operator COLTYPE() const { return type; }
 
     COLTYPE type;
@@ -127,9 +128,10 @@ class FrameColumn {
     COLTYPE getColType() const { return colType; }
     // Number of rows: values held, or observations of the factor.
     int size() const;
-    // True when row i was missing in R and still holds the value it was read as; such a row
-    // goes back to R as NA. A double, int or datetime column holds R's NA itself, a factor
-    // as Factor::missingLevel.
+    // True when row i is missing, and goes back to R as NA: R's NA (or NaN) in a double, int
+    // or datetime column, Factor::missingLevel in a factor, and in a string, logical or date
+    // column a row that was NA in R and still holds what it was read as ("NA", true,
+    // 1970-01-01).
     bool isMissing(int i) const;
 
     void print() const;
