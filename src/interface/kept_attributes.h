@@ -34,7 +34,7 @@ class KeptAttributes {
         });
     }
 
-    KeptAttributes(SEXP attributes, SEXPTYPE type, R_xlen_t length)
+    KeptAttributes(SEXP attributes, int type, R_xlen_t length)
         : attributes_(attributes), type_(type), length_(length) {}
 
     // Sets the kept attributes on x, which has none yet, in the order they came; an attribute
@@ -73,7 +73,7 @@ class KeptAttributes {
     }
 
     Rcpp::RObject attributes_;
-    SEXPTYPE type_;
+    int type_;  // TYPEOF's
     R_xlen_t length_;
 };
 
