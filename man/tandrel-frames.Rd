@@ -13,34 +13,59 @@
   are built from R objects, changed by native code, and returned to R with
   \code{Rcpp::wrap} or their conversion to \code{SEXP}.
 
-  A \code{DataFrame} gives every column one of eight kinds: numeric,
-  integer, character, factor and logical vectors keep their values; a
-  numeric column whose first class is \code{"Date"} holds dates (as
-  \code{FinDate}, or \code{RcppDate} when the static switch
+  A \code{DataFrame} reads any data frame, subclasses included (a tibble, a
+  data.table, \code{groupedData}, \dots), and gives every column one of eight
+  kinds: numeric, integer, character, factor and logical vectors keep their
+  values; a numeric column whose first class is \code{"Date"} holds dates
+  (as \code{FinDate}, or \code{RcppDate} when the static switch
   \code{DataFrame::useRcppDate_} is true), and one whose first class
-  begins with \code{"POSIX"} holds date-times. Any other class on a numeric
-  column (\code{difftime}, for instance) is dropped, and a Date or POSIXct
-  column stored as integers becomes an integer column. Complex, raw and list
-  columns are refused, and so are matrix and array columns (a matrix added
-  with \code{$<-} or \code{I()}, a \code{survival::Surv} column): a column
-  must be a vector, and a one-dimensional array counts as one.
+  begins with \code{"POSIX"} holds date-times. A Date or POSIXct column
+  stored as integers is an integer column.
 
-  On the way back to R:
+  What goes back to R is what came in: a data frame whose columns a native
+  caller left alone comes back \code{identical()} to the one that was read,
+  by \code{operator SEXP} and by \code{Rcpp::wrap(std::move(frame))} alike.
   \itemize{
-    \item automatic row names (and others R stores compactly, as the
-      numbers 1 to n) go back in R's compact form, unless native code
-      changed them; all other row names come back as character. In C++,
-      \code{getRowNames()} gives automatic row names as \code{"1"},
-      \code{"2"}, \dots, making the strings only when it is first called;
-    \item a factor column keeps only the levels that occur, sorted by byte
-      value (\code{"B"} before \code{"a"}), and an ordered factor becomes
-      an ordinary one; a \code{Factor} built from an R factor directly keeps
-      R's levels and their order;
-    \item date-time columns carry the class \code{c("POSIXt", "POSIXct")}
-      and no time zone;
-    \item a factor built from strings takes its levels in byte order, not
-      in the locale's collation order.
+    \item the frame's class vector and every other attribute (labels,
+      \code{na.action}, \dots) are kept. A data.table comes back with room
+      for new columns and its self-reference, as data.table's own
+      constructors leave it, so that \code{dt[, z := 1L]} and
+      \code{data.table::set()} work on it at once, without a warning;
+    \item row names go back as R stored them: automatic ones (and the
+      numbers 1 to n) compact, integers as integers, strings as strings.
+      Row names a native caller was handed to change (the non-const
+      \code{getRowNames()}) go back as a character vector, or compact if
+      they are still the automatic ones. In C++, \code{getRowNames()} gives
+      automatic row names as \code{"1"}, \code{"2"}, \dots, making the
+      strings only when it is first called;
+    \item every column keeps its attributes (\code{label}, \code{units},
+      \code{names}, a time zone, difftime's class and units, \code{AsIs},
+      a \code{ts} column's \code{tsp}, \dots); a factor column keeps its
+      levels as they are, unused ones and their order included, and stays
+      ordered when it was;
+    \item missing values stay missing in every column kind (see below).
   }
+  A column that no kind holds exactly is refused with an error naming it: a
+  list (a POSIXlt column is one), complex, raw or NULL column, a matrix or
+  array column (a matrix added with \code{$<-} or \code{I()}, a
+  \code{survival::Surv} column; a one-dimensional array counts as a
+  vector), and a column with a class whose values a native column cannot
+  hold, such as \code{bit64::integer64}, whose doubles hold 64-bit
+  integers. The classes a column may carry are \code{factor},
+  \code{ordered}, \code{Date}, \code{POSIXct}, \code{POSIXt},
+  \code{difftime}, \code{hms}, \code{AsIs}, \code{ts}, \code{noquote},
+  \code{table}, \code{roman}, \code{octmode}, \code{hexmode},
+  \code{units}, \code{labelled}, \code{haven_labelled},
+  \code{haven_labelled_spss}, \code{vctrs_vctr} and the base type names
+  (\code{integer}, \code{double}, \code{numeric}, \code{character},
+  \code{logical}).
+
+  A \code{Factor} built from strings takes its levels in byte order, not in
+  the locale's collation order. Columns and frames a native caller builds
+  carry no kept attributes: their factor columns have the class
+  \code{"factor"} (or \code{c("ordered", "factor")}), their date-time
+  columns \code{c("POSIXt", "POSIXct")} and no time zone, and their row
+  names go back as a character vector.
 }
 \section{The classes}{
   \describe{
@@ -51,7 +76,9 @@
       \code{getNumObservations()}, \code{getNumLevels()},
       \code{getLevelIndex(i)} (\code{Factor::missingLevel}, -1, for a missing
       observation), \code{isMissing(i)}, \code{getLevelName(k)},
-      \code{print()}.}
+      \code{isOrdered()}, \code{print()}. \code{Factor(SEXP)} accepts the
+      classes \code{"factor"} and \code{c("ordered", "factor")}; the
+      constructor from positions takes an optional \code{ordered} flag.}
     \item{FrameColumn}{one typed column, built from a \code{std::vector} of
       \code{double}, \code{int}, \code{std::string}, \code{bool},
       \code{FinDate}, \code{RcppDate} or \code{RcppDatetime}, or from a
@@ -62,7 +89,9 @@
       \code{getIntVec()}, \code{getStringVec()}, \code{getBoolVec()},
       \code{getFinDateVec()}, \code{getRcppDateVec()},
       \code{getRcppDatetimeVec()}, \code{getFactor()}, each for a column of
-      its kind only. Copies are deep.}
+      its kind only; \code{isMissing(i)} tells whether row \code{i} is
+      missing (see below). Copies are deep, and keep what the column came
+      with.}
     \item{DataFrame}{\code{DataFrame(SEXP)} from an R data frame, or
       \code{DataFrame(rowNames, colNames, columns)}; \code{getRowNames()},
       \code{getColNames()}, \code{getColumns()}; \code{operator SEXP()} and
@@ -81,23 +110,27 @@
   names, the column names or the levels it was found in.
 }
 \section{Missing values}{
+  Every missing value comes back to R as the same \code{NA}, and
+  \code{FrameColumn::isMissing(i)} is true for it.
   \describe{
-    \item{Numbers}{\code{NA}, \code{NaN} and infinite values of numeric and
-      integer columns are kept as they are.}
-    \item{Character}{a missing string becomes the two-letter string
-      \code{"NA"}; it comes back to R as \code{"NA"}, not as
-      \code{NA_character_}. The same holds for a missing factor level label.}
-    \item{Logical}{a missing logical value becomes \code{TRUE}: logical
-      columns come back holding only \code{TRUE} and \code{FALSE}.}
+    \item{Numbers}{\code{NA}, \code{NaN} and infinite values of numeric,
+      integer and date-time columns are kept as they are.}
+    \item{Character}{a missing string reads as the two-letter string
+      \code{"NA"}; the column remembers the rows that were missing, and such
+      a row goes back as \code{NA_character_} while it still holds
+      \code{"NA"}. A row a native caller gave another value goes back with
+      that value.}
+    \item{Logical}{a missing logical value reads as \code{TRUE}, and goes
+      back as \code{NA} in the same way while it still holds \code{TRUE}.}
+    \item{Dates}{a missing date reads as 1970-01-01 and goes back as
+      \code{NA} while it still holds that day. A Date column holding
+      \code{NaN}, an infinite value, a part of a day or a day beyond the
+      range of the calendar is refused with an error naming the column and
+      the row.}
     \item{Factors}{a missing code is a missing observation: it comes back as
       \code{NA}, prints as \code{NA}, and
       \code{Factor::getLevelIndex} gives \code{Factor::missingLevel} (-1)
       for it. A code outside the levels is refused with an error.}
-    \item{Dates}{a Date column holding \code{NA}, \code{NaN}, an infinite
-      value or a day beyond the range of the calendar is refused with an
-      error naming the column and the row; fractional days are truncated
-      toward zero. Date-time columns keep \code{NA} and print it as
-      \code{NA}.}
   }
 }
 \section{Errors}{
@@ -116,9 +149,17 @@
       "DataFrame constr: the columns are not a list",
       "columnList has zero size in DataFrame constr",
       "Too many rows in DataFrame constr",
-      "DataFrame constr unsupported data frame column type.",
+      "DataFrame constr: column 'NAME' is a list; a native column holds
+      numbers, strings, logicals, factors, dates or datetimes" (or "is
+      complex", "is raw", "is NULL", "is of type TYPE"),
+      "DataFrame constr: column 'NAME' has class "CLASS", whose values a
+      native column cannot hold exactly",
+      "DataFrame constr: column 'NAME' has dim N x M; a column must be a
+      vector",
       "Factor code out of range in DataFrame constr",
-      "DataFrame constr: Date column 'NAME' row N is NA",
+      "DataFrame constr: Date column 'NAME' row N is NaN",
+      "DataFrame constr: Date column 'NAME' row N is not a whole number of
+      days",
       "DataFrame constr: Date column 'NAME' row N is outside the range of day
       numbers", "No row.names attribute in DataFrame",
       "row.names length differs from the columns in DataFrame constr",

@@ -8,7 +8,10 @@
 #include <stdexcept>
 
 #include "../interface/dims.h"
+#include "../interface/kept_attributes.h"
 #include "../interface/r_strings.h"
+#include "column_round_trip.h"
+#include "factor_codes.h"
 
 namespace tandrel {
 
@@ -16,11 +19,66 @@ bool DataFrame::useRcppDate_ = false;
 
 namespace {
 
-COLTYPE columnKind(SEXP column) {
+// Classes whose values a native column holds exactly: their attributes go back with the column.
+// Any other class may give the stored numbers another meaning (integer64 keeps integers in the
+// bits of doubles), and is refused.
+bool isKnownColumnClass(const char* name) {
+    static const char* const known[] = {
+        "factor",     "ordered", "Date",   "POSIXct",  "POSIXt",         "difftime",
+        "hms",        "AsIs",    "ts",     "noquote",  "table",          "roman",
+        "octmode",    "hexmode", "units",  "labelled", "haven_labelled", "haven_labelled_spss",
+        "vctrs_vctr", "integer", "double", "numeric",  "character",      "logical"};
+    for (const char* k : known) {
+        if (std::strcmp(name, k) == 0) return true;
+    }
+    return false;
+}
+
+std::string columnLabel(const std::string& columnName) {
+    return "DataFrame constr: column '" + columnName + "'";
+}
+
+std::string storageName(SEXP column) {
+    switch (TYPEOF(column)) {
+        case VECSXP:
+            return "a list";
+        case CPLXSXP:
+            return "complex";
+        case RAWSXP:
+            return "raw";
+        case NILSXP:
+            return "NULL";
+        default:
+            return std::string("of type ") + Rf_type2char(TYPEOF(column));
+    }
+}
+
+bool hasExactClass(SEXP classAttr, const char* first, const char* second = nullptr) {
+    const R_xlen_t n = second == nullptr ? 1 : 2;
+    return XLENGTH(classAttr) == n && std::strcmp(CHAR(STRING_ELT(classAttr, 0)), first) == 0 &&
+           (second == nullptr || std::strcmp(CHAR(STRING_ELT(classAttr, 1)), second) == 0);
+}
+
+COLTYPE columnKind(SEXP column, const std::string& columnName) {
+    SEXP classAttr = Rf_getAttrib(column, R_ClassSymbol);
+    const bool classed = TYPEOF(classAttr) == STRSXP && XLENGTH(classAttr) > 0;
+    const bool holdable = Rf_isReal(column) || TYPEOF(column) == INTSXP || Rf_isString(column) ||
+                          Rf_isLogical(column);
+    if (!holdable) {
+        throw std::range_error(columnLabel(columnName) + " is " + storageName(column) +
+                               "; a native column holds numbers, strings, logicals, factors, "
+                               "dates or datetimes");
+    }
     bool isDate = false;
     bool isDatetime = false;
-    SEXP classAttr = Rf_getAttrib(column, R_ClassSymbol);
-    if (TYPEOF(classAttr) == STRSXP && XLENGTH(classAttr) > 0) {
+    if (classed) {
+        for (R_xlen_t k = 0; k < XLENGTH(classAttr); ++k) {
+            const char* name = CHAR(STRING_ELT(classAttr, k));
+            if (!isKnownColumnClass(name)) {
+                throw std::range_error(columnLabel(columnName) + " has class \"" + name +
+                                       "\", whose values a native column cannot hold exactly");
+            }
+        }
         const char* first = CHAR(STRING_ELT(classAttr, 0));
         isDate = std::strcmp(first, "Date") == 0;
         isDatetime = std::strncmp(first, "POSIX", 5) == 0;
@@ -29,77 +87,70 @@ COLTYPE columnKind(SEXP column) {
         if (isDate) return DataFrame::useRcppDate_ ? RCPPDATE : FINDATE;
         return isDatetime ? RCPPDATETIME : DOUBLE;
     }
-    if (Rf_isInteger(column)) return INT;
-    if (Rf_isString(column)) return STRING;
     if (Rf_isFactor(column)) return FACTOR;
-    if (Rf_isLogical(column)) return LOGICAL;
-    throw std::range_error("DataFrame constr unsupported data frame column type.");
+    if (TYPEOF(column) == INTSXP) return INT;
+    if (Rf_isString(column)) return STRING;
+    return LOGICAL;
 }
 
-// Whole days toward zero. NA, infinite and unrepresentable days have no date to become, and
-// no such value may reach the cast to int.
-int rDayCount(double value, int row, const std::string& columnName) {
+// The attributes a native column of the kind writes itself, in R's usual order: the levels of a
+// factor, and the class when it is exactly the one the column's kind gives.
+bool ownsAttribute(COLTYPE kind, SEXP tag, SEXP value) {
+    if (kind == FACTOR) {
+        return (tag == R_LevelsSymbol && ATTRIB(value) == R_NilValue) ||
+               (tag == R_ClassSymbol &&
+                (hasExactClass(value, "factor") || hasExactClass(value, "ordered", "factor")));
+    }
+    if (tag != R_ClassSymbol) return false;
+    if (kind == FINDATE || kind == RCPPDATE) return hasExactClass(value, "Date");
+    if (kind == RCPPDATETIME) {
+        return hasExactClass(value, Rcpp::datetimeClass[0].c_str(), Rcpp::datetimeClass[1].c_str());
+    }
+    return false;
+}
+
+// A whole day count. NA stands as the placeholder day 0 and is listed missing; a part day or a
+// day beyond the range of day numbers has no date to become (and must not reach the cast to
+// int).
+int rDayCount(double value, int row, const std::string& columnName,
+              std::vector<std::int32_t>& missingRows) {
     const auto reject = [&](const char* problem) {
         throw std::range_error("DataFrame constr: Date column '" + columnName + "' row " +
                                to_string(row + 1) + problem);
     };
-    if (ISNAN(value)) reject(" is NA");
+    if (R_IsNA(value)) {
+        missingRows.push_back(row);
+        return 0;
+    }
+    // Only NA itself would come back as it was.
+    if (ISNAN(value)) reject(" is NaN");
     int jdn = 0;
     if (!FinDate::jdnOfRDays(value, jdn)) reject(" is outside the range of day numbers");
-    return jdn - FinDate::R_Offset;
+    const int days = jdn - FinDate::R_Offset;
+    // jdnOfRDays truncates toward zero; an int compares exactly with a double.
+    if (days != value) reject(" is not a whole number of days");
+    return days;
 }
 
 template <typename Date>
-std::vector<Date> readDates(SEXP column, int nrows, const std::string& columnName) {
+std::vector<Date> readDates(SEXP column, int nrows, const std::string& columnName,
+                            std::vector<std::int32_t>& missingRows) {
     const double* days = REAL(column);
     std::vector<Date> dates;
     dates.reserve(nrows);
-    for (int i = 0; i < nrows; ++i) dates.emplace_back(rDayCount(days[i], i, columnName));
+    for (int i = 0; i < nrows; ++i) {
+        dates.emplace_back(rDayCount(days[i], i, columnName, missingRows));
+    }
     return dates;
 }
 
-// The labels that occur, in byte order, with each row's position among them: what rebuilding
-// the factor from its row labels gives, without making a string per row.
-Factor readFactor(SEXP column, int nrows, const std::string& columnName) {
-    const int* codes = INTEGER(column);
-    std::vector<std::string> labels;
-    detail::inRRegion([&](detail::RegionProtect& protect) {
-        SEXP rLevels = protect(Rcpp::r_cast<STRSXP>(Rf_getAttrib(column, R_LevelsSymbol)));
-        detail::appendUtf8(rLevels, XLENGTH(rLevels), labels,
-                           "DataFrame constr: column '" + columnName + "' level");
-    });
-    const int numLevels = static_cast<int>(labels.size());
-
-    std::vector<char> used(numLevels, 0);
-    for (int i = 0; i < nrows; ++i) {
-        const int code = codes[i];
-        if (code == NA_INTEGER) continue;
-        if (code < 1 || code > numLevels) {
-            throw std::range_error("Factor code out of range in DataFrame constr");
-        }
-        used[code - 1] = 1;
-    }
-
-    std::vector<int> usedLevels;
-    for (int k = 0; k < numLevels; ++k) {
-        if (used[k]) usedLevels.push_back(k);
-    }
-    std::sort(usedLevels.begin(), usedLevels.end(),
-              [&labels](int a, int b) { return labels[a] < labels[b]; });
-
-    // Equal labels under different codes share one level, as they would from strings.
-    std::vector<std::string> levels;
-    std::vector<int> newPosition(numLevels, Factor::missingLevel);
-    for (int k : usedLevels) {
-        if (levels.empty() || levels.back() != labels[k]) levels.push_back(labels[k]);
-        newPosition[k] = static_cast<int>(levels.size()) - 1;
-    }
-
-    std::vector<int> positions(nrows);
-    for (int i = 0; i < nrows; ++i) {
-        positions[i] = codes[i] == NA_INTEGER ? Factor::missingLevel : newPosition[codes[i] - 1];
-    }
-    return Factor(std::move(positions), std::move(levels));
+// The levels as they are, unused ones and their order included.
+Factor readFactor(SEXP column, int nrows, const std::string& columnName,
+                  detail::RegionProtect& protect) {
+    SEXP labels = protect(Rcpp::r_cast<STRSXP>(Rf_getAttrib(column, R_LevelsSymbol)));
+    return detail::factorOfCodes(column, nrows, labels, Rf_inherits(column, "ordered"),
+                                 "DataFrame constr: column '" + columnName + "' level",
+                                 "Factor code out of range in DataFrame constr");
 }
 
 // Only vectors are columns: a matrix (or array) column would be cut to its first column.
@@ -114,58 +165,66 @@ void refuseMatrixColumn(SEXP column, const std::string& columnName) {
 
 // Builds the column in place: a FrameColumn copies deeply, so no temporary is made.
 void appendColumn(std::vector<FrameColumn>& columns, SEXP column, int nrows,
-                  const std::string& columnName) {
-    const COLTYPE kind = columnKind(column);
+                  const std::string& columnName, detail::RegionProtect& protect) {
     refuseMatrixColumn(column, columnName);
+    const COLTYPE kind = columnKind(column, columnName);
     if (XLENGTH(column) < nrows) {
         // Reported the way a bounds-checked read of the first missing row would be.
         throw Rcpp::index_out_of_bounds("Index out of bounds: [index=%i; extent=%i].",
                                         XLENGTH(column), XLENGTH(column));
     }
+    std::vector<std::int32_t> missingRows;
     switch (kind) {
         case DOUBLE: {
             const double* values = REAL(column);
             columns.emplace_back(std::vector<double>(values, values + nrows));
-            return;
+            break;
         }
         case INT: {
             const int* values = INTEGER(column);
             columns.emplace_back(std::vector<int>(values, values + nrows));
-            return;
+            break;
         }
         case STRING: {
             std::vector<std::string> values;
             detail::appendUtf8(column, nrows, values,
-                               "DataFrame constr: column '" + columnName + "' row");
+                               "DataFrame constr: column '" + columnName + "' row", &missingRows);
             columns.emplace_back(std::move(values));
-            return;
+            break;
         }
         case FACTOR:
-            columns.emplace_back(readFactor(column, nrows, columnName));
-            return;
+            columns.emplace_back(readFactor(column, nrows, columnName, protect));
+            break;
         case LOGICAL: {
             // R's missing logical is non-zero, so it reads as true.
             const int* values = ::LOGICAL(column);
             std::vector<bool> flags(nrows);
-            for (int i = 0; i < nrows; ++i) flags[i] = values[i] != 0;
+            for (int i = 0; i < nrows; ++i) {
+                flags[i] = values[i] != 0;
+                if (values[i] == NA_LOGICAL) missingRows.push_back(i);
+            }
             columns.emplace_back(std::move(flags));
-            return;
+            break;
         }
         case FINDATE:
-            columns.emplace_back(readDates<FinDate>(column, nrows, columnName));
-            return;
+            columns.emplace_back(readDates<FinDate>(column, nrows, columnName, missingRows));
+            break;
         case RCPPDATE:
-            columns.emplace_back(readDates<RcppDate>(column, nrows, columnName));
-            return;
+            columns.emplace_back(readDates<RcppDate>(column, nrows, columnName, missingRows));
+            break;
         case RCPPDATETIME: {
             const double* seconds = REAL(column);
             std::vector<RcppDatetime> times;
             times.reserve(nrows);
             for (int i = 0; i < nrows; ++i) times.emplace_back(seconds[i]);
             columns.emplace_back(std::move(times));
-            return;
+            break;
         }
     }
+    detail::ColumnKind& kept = detail::ColumnRoundTrip::kindOf(columns.back());
+    kept.missingRows = std::move(missingRows);
+    kept.kept = detail::KeptAttributes::of(
+        column, [kind](SEXP tag, SEXP value) { return ownsAttribute(kind, tag, value); });
 }
 
 // The "row.names" attribute as R stores it, where R's own lookup would expand its compact form
@@ -219,10 +278,9 @@ SEXP characterAttribute(SEXP x, SEXP name, detail::RegionProtect& protect) {
 // this frame is alive, or inside a region of its own.
 DataFrame::DataFrame(SEXP x) {
     detail::inRRegion([&](detail::RegionProtect& protect) {
-        SEXP classes = characterAttribute(x, R_ClassSymbol, protect);
-        if (XLENGTH(classes) == 0 || std::strcmp(CHAR(STRING_ELT(classes, 0)), "data.frame") != 0) {
+        characterAttribute(x, R_ClassSymbol, protect);
+        if (!Rf_inherits(x, "data.frame"))
             throw std::range_error("Invalid class in DataFrame constr");
-        }
         SEXP names = characterAttribute(x, R_NamesSymbol, protect);
         const R_xlen_t ncols = XLENGTH(names);
         detail::appendUtf8(names, ncols, colNames, "DataFrame constr: column name");
@@ -247,7 +305,7 @@ DataFrame::DataFrame(SEXP x) {
 
         columns.reserve(ncols);
         for (R_xlen_t j = 0; j < ncols; ++j) {
-            appendColumn(columns, VECTOR_ELT(columnList, j), nrows, colNames[j]);
+            appendColumn(columns, VECTOR_ELT(columnList, j), nrows, colNames[j], protect);
         }
 
         SEXP storedNames = protect(storedRowNames(x, protect));
@@ -263,6 +321,7 @@ DataFrame::DataFrame(SEXP x) {
         if (getNumRows() != static_cast<std::size_t>(nrows)) {
             throw std::range_error("row.names length differs from the columns in DataFrame constr");
         }
+        kept = detail::KeptAttributes::of(x, [](SEXP, SEXP) { return false; });
     });
 }
 

@@ -47,7 +47,7 @@ const std::vector<std::string>& DataFrame::getRowNames() const {
 
 std::vector<std::string>& DataFrame::getRowNames() {
     static_cast<const DataFrame&>(*this).getRowNames();
-    if (rowNamesForm == compactNames) rowNamesUse = namesHandedOut;
+    rowNamesUse = namesHandedOut;
     return rowNames;
 }
 

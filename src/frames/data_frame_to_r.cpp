@@ -3,8 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "../interface/kept_attributes.h"
 #include "../interface/r_classes.h"
 #include "../interface/r_strings.h"
+#include "column_round_trip.h"
+#include "data_table.h"
 #include "factor_codes.h"
 
 namespace tandrel {
@@ -24,17 +27,9 @@ SEXP doubleColumn(const std::vector<Value>& values, R_xlen_t nrows, Convert conv
 
 double rDays(int jdn) { return static_cast<double>(jdn) - FinDate::R_Offset; }
 
-// The levels go first here, then the class: the reverse of Factor's own conversion.
-SEXP factorColumn(const Factor& factor, R_xlen_t nrows, RegionProtect& protect) {
-    SEXP labels = detail::utf8Strings(factor.getLevels(), protect);
-    SEXP codes = detail::factorCodes(factor, nrows, protect);
-    Rf_setAttrib(codes, R_LevelsSymbol, labels);
-    detail::setClass(codes, "factor");
-    return codes;
-}
-
-// A new R vector of the first nrows values of the column. Call it inside a region.
-SEXP columnToR(const FrameColumn& column, R_xlen_t nrows, RegionProtect& protect) {
+// A new R vector of the first nrows values of the column, without attributes. Call it inside a
+// region.
+SEXP columnValues(const FrameColumn& column, R_xlen_t nrows, RegionProtect& protect) {
     switch (column.getColType()) {
         case DOUBLE:
             return doubleColumn(
@@ -54,7 +49,7 @@ SEXP columnToR(const FrameColumn& column, R_xlen_t nrows, RegionProtect& protect
             return out;
         }
         case FACTOR:
-            return factorColumn(column.getFactor(), nrows, protect);
+            return detail::factorCodes(column.getFactor(), nrows, protect);
         case LOGICAL: {
             const std::vector<bool>& values = column.getBoolVec();
             SEXP out = protect(Rf_allocVector(LGLSXP, nrows));
@@ -62,29 +57,82 @@ SEXP columnToR(const FrameColumn& column, R_xlen_t nrows, RegionProtect& protect
             for (R_xlen_t i = 0; i < nrows; ++i) data[i] = values[i] ? TRUE : FALSE;
             return out;
         }
-        case FINDATE: {
-            SEXP out = doubleColumn(
+        case FINDATE:
+            return doubleColumn(
                 column.getFinDateVec(), nrows, [](const FinDate& d) { return rDays(d.getJDN()); },
                 protect);
-            detail::setClass(out, "Date");
-            return out;
-        }
-        case RCPPDATE: {
-            SEXP out = doubleColumn(
+        case RCPPDATE:
+            return doubleColumn(
                 column.getRcppDateVec(), nrows, [](const RcppDate& d) { return rDays(d.getJDN()); },
                 protect);
-            detail::setClass(out, "Date");
-            return out;
-        }
-        case RCPPDATETIME: {
-            SEXP out = doubleColumn(
+        case RCPPDATETIME:
+            return doubleColumn(
                 column.getRcppDatetimeVec(), nrows,
                 [](const RcppDatetime& t) { return t.getFractionalTimestamp(); }, protect);
-            detail::setDatetimeClass(out, protect);
-            return out;
-        }
     }
     throw std::range_error("Invalid column type in DataFrame wrap");
+}
+
+// Puts R's NA back in the rows that came missing and still hold what they were read as.
+void restoreMissing(SEXP out, const FrameColumn& column, R_xlen_t nrows) {
+    for (const std::int32_t row : detail::ColumnRoundTrip::kindOf(column).missingRows) {
+        if (row >= nrows || !column.isMissing(row)) continue;
+        switch (TYPEOF(out)) {
+            case STRSXP:
+                SET_STRING_ELT(out, row, NA_STRING);
+                break;
+            case LGLSXP:
+                ::LOGICAL(out)[row] = NA_LOGICAL;
+                break;
+            case REALSXP:
+                REAL(out)[row] = NA_REAL;
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+// The attributes a column came with, or those of its kind when it was made natively.
+void describeColumn(SEXP out, const FrameColumn& column, RegionProtect& protect) {
+    const COLTYPE kind = column.getColType();
+    if (const auto& kept = detail::ColumnRoundTrip::kindOf(column).kept) {
+        kept->restoreOn(out, [&](SEXP tag, SEXP keptValue) -> SEXP {
+            if (kind != FACTOR || tag != R_LevelsSymbol) return nullptr;
+            // Unchanged levels go back with whatever attributes they had.
+            const std::vector<std::string>& levels = column.getFactor().getLevels();
+            return detail::holdsStrings(keptValue, levels) ? nullptr
+                                                           : detail::utf8Strings(levels, protect);
+        });
+    }
+    // Whatever else the kind writes, in R's usual order.
+    const bool hasClass = Rf_getAttrib(out, R_ClassSymbol) != R_NilValue;
+    switch (kind) {
+        case FACTOR:
+            if (Rf_getAttrib(out, R_LevelsSymbol) == R_NilValue) {
+                Rf_setAttrib(out, R_LevelsSymbol,
+                             detail::utf8Strings(column.getFactor().getLevels(), protect));
+            }
+            if (!hasClass) detail::setFactorClass(out, column.getFactor().isOrdered(), protect);
+            return;
+        case FINDATE:
+        case RCPPDATE:
+            if (!hasClass) detail::setClass(out, "Date");
+            return;
+        case RCPPDATETIME:
+            if (!hasClass) detail::setDatetimeClass(out, protect);
+            return;
+        default:
+            return;
+    }
+}
+
+// A new R vector of the first nrows values of the column. Call it inside a region.
+SEXP columnToR(const FrameColumn& column, R_xlen_t nrows, RegionProtect& protect) {
+    SEXP out = columnValues(column, nrows, protect);
+    restoreMissing(out, column, nrows);
+    describeColumn(out, column, protect);
+    return out;
 }
 
 // R's compact form of row names, NA and the count (its sign saying whether they are
@@ -97,10 +145,11 @@ SEXP compactRowNames(std::int32_t count, RegionProtect& protect) {
     return compact;
 }
 
-SEXP characterRowNames(const std::vector<std::string>& names, RegionProtect& protect) {
-    SEXP out = detail::utf8Strings(names, protect);
-    detail::setClass(out, "row.names");
-    return out;
+bool hasAttribute(SEXP x, SEXP tag) {
+    for (SEXP a = ATTRIB(x); a != R_NilValue; a = CDR(a)) {
+        if (TAG(a) == tag) return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -120,10 +169,20 @@ SEXP DataFrame::toR(ColumnWritten written) const {
         }
     }
     return detail::inRRegion([&](RegionProtect& protect) {
-        SEXP result = protect(Rf_allocVector(VECSXP, ncols));
-        SEXP rowNamesR = rowNamesStayCompact() ? compactRowNames(compactRowCount, protect)
-                                               : characterRowNames(rowNames, protect);
-        SEXP colNamesR = detail::utf8Strings(colNames, protect);
+        const bool dataTable = kept && detail::isDataTableClass(kept->value(R_ClassSymbol));
+        SEXP result = dataTable ? detail::overAllocatedList(ncols, protect)
+                                : protect(Rf_allocVector(VECSXP, ncols));
+        SEXP rowNamesR = nullptr;
+        if (rowNamesStayCompact()) {
+            rowNamesR = compactRowNames(compactRowCount, protect);
+        } else if (kept && rowNamesUse != namesHandedOut && rowNamesForm == explicitNames) {
+            rowNamesR = kept->value(R_RowNamesSymbol);
+        }
+        if (rowNamesR == nullptr || rowNamesR == R_NilValue) {
+            rowNamesR = detail::utf8Strings(rowNames, protect);
+        }
+        SEXP colNamesR = dataTable ? detail::overAllocatedNames(colNames, protect)
+                                   : detail::utf8Strings(colNames, protect);
         // Each column is held by the result once in it, so the protection stack does not grow
         // with the number of columns.
         for (R_xlen_t j = 0; j < ncols; ++j) {
@@ -132,9 +191,23 @@ SEXP DataFrame::toR(ColumnWritten written) const {
             protect.releaseTo(mark);
             written(j);
         }
-        detail::setClass(result, "data.frame");
-        Rf_setAttrib(result, R_RowNamesSymbol, rowNamesR);
-        Rf_setAttrib(result, R_NamesSymbol, colNamesR);
+        if (kept) {
+            static SEXP selfRefSymbol = Rf_install(".internal.selfref");
+            kept->restoreOn(result, [&](SEXP tag, SEXP keptValue) -> SEXP {
+                if (tag == R_NamesSymbol) return colNamesR;
+                if (tag == R_RowNamesSymbol) return rowNamesR;
+                if (tag == selfRefSymbol && dataTable) {
+                    return detail::selfReference(result, colNamesR, keptValue, protect);
+                }
+                return nullptr;
+            });
+        } else {
+            detail::setClass(result, "data.frame");
+        }
+        if (!hasAttribute(result, R_RowNamesSymbol)) {
+            Rf_setAttrib(result, R_RowNamesSymbol, rowNamesR);
+        }
+        if (!hasAttribute(result, R_NamesSymbol)) Rf_setAttrib(result, R_NamesSymbol, colNamesR);
         return result;
     });
 }
@@ -158,6 +231,7 @@ void DataFrame::becomeEmpty() noexcept {
     rowNamesForm = explicitNames;
     compactRowCount = 0;
     rowNamesUse = namesUnread;
+    kept.reset();
 }
 
 }  // namespace tandrel

@@ -1,5 +1,6 @@
 #include <tandrel/frames.h>
 
+#include <cstring>
 #include <stdexcept>
 
 #include "../interface/r_classes.h"
@@ -29,18 +30,52 @@ Factor::Factor(std::vector<std::string> values) {
 
 namespace {
 
-// Only the class "factor" itself: an ordered factor's two classes are refused by Rcpp's scalar
-// conversion.
-bool hasFactorClass(SEXP x) {
+// The classes whose codes and levels a Factor holds as they are; Rcpp's scalar conversion
+// would refuse an ordered factor's two classes.
+bool hasFactorClass(SEXP x, bool& ordered) {
     SEXP classAttr = Rf_getAttrib(x, R_ClassSymbol);
-    return !Rf_isNull(classAttr) && Rcpp::as<std::string>(classAttr) == "factor";
+    if (TYPEOF(classAttr) != STRSXP) return false;
+    const R_xlen_t n = XLENGTH(classAttr);
+    const auto is = [&](R_xlen_t k, const char* name) {
+        return std::strcmp(CHAR(STRING_ELT(classAttr, k)), name) == 0;
+    };
+    ordered = n == 2 && is(0, "ordered") && is(1, "factor");
+    return ordered || (n == 1 && is(0, "factor"));
 }
 
 }  // namespace
 
+namespace detail {
+
+Factor factorOfCodes(SEXP codes, R_xlen_t n, SEXP labels, bool ordered,
+                     const std::string& levelWhat, const char* outOfRange) {
+    std::vector<std::string> levels;
+    appendUtf8(labels, XLENGTH(labels), levels, levelWhat);
+    std::vector<int> positions(static_cast<std::size_t>(n));
+    // The codes of an ALTREP vector may need an allocation to be seen.
+    inRRegion([&](RegionProtect&) {
+        const int* values = INTEGER(codes);
+        const int numLevels = static_cast<int>(levels.size());
+        for (R_xlen_t i = 0; i < n; ++i) {
+            const int code = values[i];
+            if (code == NA_INTEGER) {
+                positions[i] = Factor::missingLevel;
+            } else if (code < 1 || code > numLevels) {
+                throw std::range_error(outOfRange);
+            } else {
+                positions[i] = code - 1;
+            }
+        }
+    });
+    return Factor(std::move(positions), std::move(levels), ordered);
+}
+
+}  // namespace detail
+
 Factor::Factor(SEXP x) {
     // A hand-made object of another storage carries no integer codes to read.
-    if (!hasFactorClass(x) || TYPEOF(x) != INTSXP) {
+    bool isOrdered = false;
+    if (!hasFactorClass(x, isOrdered) || TYPEOF(x) != INTSXP) {
         throw std::range_error("Invalid SEXP in Factor constructor");
     }
     SEXP labels = Rf_getAttrib(x, R_LevelsSymbol);
@@ -48,29 +83,15 @@ Factor::Factor(SEXP x) {
         throw Rcpp::not_compatible("Expecting a string vector: [type=%s; required=STRSXP].",
                                    Rf_type2char(TYPEOF(labels)));
     }
-    detail::appendUtf8(labels, XLENGTH(labels), levels, "Factor constructor: level");
-
-    // The codes of an ALTREP vector may need an allocation to be seen.
-    detail::inRRegion([&](detail::RegionProtect&) {
-        const R_xlen_t n = XLENGTH(x);
-        const int* codes = INTEGER(x);
-        const int numLevels = getNumLevels();
-        observations.resize(static_cast<std::size_t>(n));
-        for (R_xlen_t i = 0; i < n; ++i) {
-            const int code = codes[i];
-            if (code == NA_INTEGER) {
-                observations[i] = missingLevel;
-            } else if (code < 1 || code > numLevels) {
-                throw std::range_error("Factor code out of range in Factor constructor");
-            } else {
-                observations[i] = code - 1;
-            }
-        }
-    });
+    *this = detail::factorOfCodes(x, XLENGTH(x), labels, isOrdered, "Factor constructor: level",
+                                  "Factor code out of range in Factor constructor");
 }
 
 Factor::Factor(std::vector<int> positions, std::vector<std::string> labels)
-    : observations(std::move(positions)), levels(std::move(labels)) {
+    : Factor(std::move(positions), std::move(labels), false) {}
+
+Factor::Factor(std::vector<int> positions, std::vector<std::string> labels, bool isOrdered)
+    : observations(std::move(positions)), levels(std::move(labels)), ordered(isOrdered) {
     const int numLevels = getNumLevels();
     for (int position : observations) {
         if (position != missingLevel && (position < 0 || position >= numLevels)) {
@@ -93,7 +114,7 @@ Factor::operator SEXP() const {
     return detail::inRRegion([this](detail::RegionProtect& protect) {
         SEXP codes = detail::factorCodes(*this, getNumObservations(), protect);
         SEXP labels = detail::utf8Strings(levels, protect);
-        detail::setClass(codes, "factor");
+        detail::setFactorClass(codes, ordered, protect);
         Rf_setAttrib(codes, R_LevelsSymbol, labels);
         return codes;
     });

@@ -5,6 +5,9 @@
 
 #include <tandrel/frames.h>
 
+#include <string>
+
+#include "../interface/r_classes.h"
 #include "../interface/r_region.h"
 
 namespace tandrel {
@@ -21,6 +24,21 @@ inline SEXP factorCodes(const Factor& factor, R_xlen_t n, RegionProtect& protect
         out[i] = position == Factor::missingLevel ? NA_INTEGER : position + 1;
     }
     return codes;
+}
+
+// The Factor of the first n codes of an R factor and its labels (a character vector), as they
+// are: unused levels and their order kept, an NA code missing. A code outside the labels is
+// refused with outOfRange, a label that cannot be read names levelWhat.
+Factor factorOfCodes(SEXP codes, R_xlen_t n, SEXP labels, bool ordered,
+                     const std::string& levelWhat, const char* outOfRange);
+
+// "factor", or "ordered" then "factor". Call it inside a region.
+inline void setFactorClass(SEXP x, bool ordered, RegionProtect& protect) {
+    if (ordered) {
+        setClass(x, "ordered", "factor", protect);
+    } else {
+        setClass(x, "factor");
+    }
 }
 
 }  // namespace detail

@@ -1,5 +1,6 @@
 #include <tandrel/frames.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -107,6 +108,31 @@ int FrameColumn::size() const {
             return static_cast<int>(rcppDatetimeVec->size());
     }
     throw std::range_error("Invalid COLTYPE in FrameColumn::size");
+}
+
+bool FrameColumn::isMissing(int i) const {
+    if (i < 0 || i >= size()) throw std::range_error("Row out of range in FrameColumn::isMissing");
+    const std::vector<std::int32_t>& rows = colType.missingRows;
+    const bool cameMissing = std::binary_search(rows.begin(), rows.end(), i);
+    switch (colType.type) {
+        case DOUBLE:
+            return ISNAN((*doubleVec)[i]);
+        case INT:
+            return (*intVec)[i] == NA_INTEGER;
+        case STRING:
+            return cameMissing && (*stringVec)[i] == "NA";
+        case FACTOR:
+            return factorPtr->isMissing(i);
+        case LOGICAL:
+            return cameMissing && (*boolVec)[i];
+        case FINDATE:
+            return cameMissing && (*finDateVec)[i].getJDN() == FinDate::R_Offset;
+        case RCPPDATE:
+            return cameMissing && (*rcppDateVec)[i].getJDN() == FinDate::R_Offset;
+        case RCPPDATETIME:
+            return ISNAN((*rcppDatetimeVec)[i].getFractionalTimestamp());
+    }
+    return false;
 }
 
 void FrameColumn::print() const {

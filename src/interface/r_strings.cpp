@@ -9,7 +9,8 @@
 namespace tandrel {
 namespace detail {
 
-void appendUtf8(SEXP strings, R_xlen_t n, std::vector<std::string>& out, const std::string& what) {
+void appendUtf8(SEXP strings, R_xlen_t n, std::vector<std::string>& out, const std::string& what,
+                std::vector<std::int32_t>* missingRows) {
     out.reserve(out.size() + static_cast<std::size_t>(n));
     inRRegion([&](RegionProtect&) {
         // Translations are allocated on R's transient stack; each is released once copied, so
@@ -17,6 +18,9 @@ void appendUtf8(SEXP strings, R_xlen_t n, std::vector<std::string>& out, const s
         const void* transient = vmaxget();
         for (R_xlen_t i = 0; i < n; ++i) {
             SEXP s = STRING_ELT(strings, i);
+            if (missingRows != nullptr && s == NA_STRING) {
+                missingRows->push_back(static_cast<std::int32_t>(i));
+            }
             if (Rf_getCharCE(s) == CE_BYTES) {
                 throw std::range_error(what + " " + to_string(i + 1) +
                                        " is a \"bytes\"-encoded string, which cannot be "
@@ -31,6 +35,21 @@ void appendUtf8(SEXP strings, R_xlen_t n, std::vector<std::string>& out, const s
             }
         }
     });
+}
+
+bool holdsStrings(SEXP strings, const std::vector<std::string>& expected) {
+    if (TYPEOF(strings) != STRSXP || XLENGTH(strings) != static_cast<R_xlen_t>(expected.size())) {
+        return false;
+    }
+    const void* transient = vmaxget();
+    bool same = true;
+    for (R_xlen_t i = 0; same && i < XLENGTH(strings); ++i) {
+        SEXP s = STRING_ELT(strings, i);
+        same =
+            s != NA_STRING && Rf_getCharCE(s) != CE_BYTES && expected[i] == Rf_translateCharUTF8(s);
+    }
+    vmaxset(transient);
+    return same;
 }
 
 SEXP utf8String(const std::string& s) {

@@ -4,6 +4,7 @@
 #ifndef TANDREL_SRC_INTERFACE_R_STRINGS_H
 #define TANDREL_SRC_INTERFACE_R_STRINGS_H
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,13 @@ namespace detail {
 // missing string reads as the two letters NA. A "bytes"-encoded string has no text to translate:
 // it is refused with the std::range_error "<what> <i> is a \"bytes\"-encoded string, which cannot
 // be translated to UTF-8", i counted from 1.
-void appendUtf8(SEXP strings, R_xlen_t n, std::vector<std::string>& out, const std::string& what);
+// When missingRows is given, the positions (from 0) of R's missing strings are appended to it.
+void appendUtf8(SEXP strings, R_xlen_t n, std::vector<std::string>& out, const std::string& what,
+                std::vector<std::int32_t>* missingRows = nullptr);
+
+// True when strings is a character vector of the same text as expected, element by element.
+// Call it inside a region.
+bool holdsStrings(SEXP strings, const std::vector<std::string>& expected);
 
 // A new R string (CHARSXP) holding s. Call it inside a region. R holds no embedded nul: such a
 // string is refused with a std::range_error.

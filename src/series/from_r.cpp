@@ -4,10 +4,12 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
 #include <stdexcept>
 
 #include "../interface/dims.h"
 #include "../interface/r_region.h"
+#include "series_origin.h"
 
 namespace tandrel {
 
@@ -22,10 +24,19 @@ const char* firstClass(SEXP x, RegionProtect& protect) {
     return XLENGTH(klass) > 0 ? CHAR(STRING_ELT(klass, 0)) : "";
 }
 
-// zoo keeps factor data as its integer codes, with the levels beside them.
-bool isNumericData(SEXP x) { return Rf_isNumeric(x) && Rf_isNull(Rf_getAttrib(x, R_LevelsSymbol)); }
+// zoo keeps factor data as its integer codes, with the levels beside them and the original
+// class in "oclass".
+bool isNumericData(SEXP x) {
+    if (!Rf_isNumeric(x) || !Rf_isNull(Rf_getAttrib(x, R_LevelsSymbol))) return false;
+    SEXP originalClass = Rf_getAttrib(x, Rf_install("oclass"));
+    if (TYPEOF(originalClass) != STRSXP) return true;
+    for (R_xlen_t k = 0; k < XLENGTH(originalClass); ++k) {
+        if (std::strcmp(CHAR(STRING_ELT(originalClass, k)), "factor") == 0) return false;
+    }
+    return true;
+}
 
-// The whole day count of an R Date value, truncated toward zero.
+// The day count of an R Date value, which must be a whole day to come back as it was.
 int dateIndexDays(double value) {
     if (!std::isfinite(value)) {
         throw std::range_error("ZooSeries: NA or non-finite value in Date index");
@@ -34,7 +45,40 @@ int dateIndexDays(double value) {
     if (!FinDate::jdnOfRDays(value, jdn)) {
         throw std::range_error("ZooSeries: Date index value out of range");
     }
-    return jdn - FinDate::R_Offset;
+    const int days = jdn - FinDate::R_Offset;
+    // jdnOfRDays truncates toward zero; an int compares exactly with a double.
+    if (days != value) {
+        throw std::range_error("ZooSeries: Date index value is not a whole number of days");
+    }
+    return days;
+}
+
+bool isClass(SEXP classes, std::initializer_list<const char*> names) {
+    if (TYPEOF(classes) != STRSXP || XLENGTH(classes) != static_cast<R_xlen_t>(names.size())) {
+        return false;
+    }
+    R_xlen_t k = 0;
+    for (const char* name : names) {
+        if (std::strcmp(CHAR(STRING_ELT(classes, k++)), name) != 0) return false;
+    }
+    return true;
+}
+
+// The index attributes the conversion writes itself: the class of its kind.
+bool indexOwns(IndexType kind, SEXP tag, SEXP value) {
+    if (tag != R_ClassSymbol) return false;
+    if (kind == INDEX_FINDATE || kind == INDEX_RCPPDATE) return isClass(value, {"Date"});
+    return kind == INDEX_RCPPDATETIME &&
+           isClass(value, {Rcpp::datetimeClass[0].c_str(), Rcpp::datetimeClass[1].c_str()});
+}
+
+// The series attributes the conversion writes itself: the index and the extents, and a zoo or
+// zooreg object's class and frequency.
+bool seriesOwns(SEXP tag, SEXP value) {
+    static const SEXP indexSymbol = Rf_install("index");
+    static const SEXP frequencySymbol = Rf_install("frequency");
+    if (tag == indexSymbol || tag == R_DimSymbol || tag == frequencySymbol) return true;
+    return tag == R_ClassSymbol && (isClass(value, {"zoo"}) || isClass(value, {"zooreg", "zoo"}));
 }
 
 // Integer storage wins over any class, so an integer-coded Date stays an int index.
@@ -68,7 +112,9 @@ ZooSeries::ZooSeries(SEXP x) {
     detail::inRRegion([&](RegionProtect& protect) {
         const char* klass = firstClass(x, protect);
         isZooreg_ = std::strcmp(klass, "zooreg") == 0;
-        if (!isZooreg_ && std::strcmp(klass, "zoo") != 0) {
+        // An xts object is a zoo matrix whose index is POSIXct seconds, tclass and tzone.
+        const bool isXts = std::strcmp(klass, "xts") == 0 && Rf_inherits(x, "zoo");
+        if (!isZooreg_ && !isXts && std::strcmp(klass, "zoo") != 0) {
             throw std::range_error("Invalid class in ZooSeries constructor");
         }
         if (isZooreg_) frequency_ = Rcpp::as<double>(Rf_getAttrib(x, Rf_install("frequency")));
@@ -132,6 +178,20 @@ ZooSeries::ZooSeries(SEXP x) {
     // where the caller can still see which object it was.
     if (Rf_xlength(index) != nrow_) {
         throw std::range_error("ZooSeries: index and data differ in number of rows");
+    }
+
+    const IndexType kind = getIndexType();
+    auto seriesKept = detail::KeptAttributes::of(x, seriesOwns);
+    auto indexKept = detail::KeptAttributes::of(
+        index, [kind](SEXP tag, SEXP value) { return indexOwns(kind, tag, value); });
+    if (seriesKept || indexKept || TYPEOF(x) != REALSXP) {
+        auto origin = std::make_shared<detail::SeriesOrigin>();
+        origin->series = std::move(seriesKept);
+        origin->index = std::move(indexKept);
+        origin->valueType = TYPEOF(x);
+        SEXP classes = Rf_getAttrib(x, R_ClassSymbol);
+        origin->zooClass = isClass(classes, {"zoo"}) || isClass(classes, {"zooreg", "zoo"});
+        origin_ = std::move(origin);
     }
 }
 

@@ -1,11 +1,14 @@
 // ZooSeries back to R as a zoo or zooreg object, and its console dump.
 #include <tandrel/series.h>
 
+#include <climits>
+#include <cmath>
 #include <stdexcept>
 #include <type_traits>
 
 #include "../interface/r_classes.h"
 #include "row_order.h"
+#include "series_origin.h"
 
 namespace tandrel {
 
@@ -150,26 +153,90 @@ void printRows(const std::vector<double>& data) {
     Rprintf("\n");
 }
 
+// Whether doubles read from integer or logical values can go back to that storage: whole
+// numbers of int range (or 0 and 1) and NA only.
+bool fitsStorage(const double* values, R_xlen_t n, SEXPTYPE type) {
+    for (R_xlen_t i = 0; i < n; ++i) {
+        const double v = values[i];
+        if (ISNAN(v)) continue;
+        if (type == LGLSXP ? (v != 0 && v != 1)
+                           : (v != std::trunc(v) || v < -INT_MAX || v > INT_MAX)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Names that label rows are kept only while the rows stay where they were.
+template <typename Order>
+bool keepsRowOrder(const Order& order) {
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        if (static_cast<std::size_t>(order[i]) != i) return false;
+    }
+    return true;
+}
+
+// The kept dimnames or names of a series when they still describe its rows and columns, else
+// R's NULL.
+template <typename Order>
+SEXP fittingNames(SEXP tag, SEXP kept, const ZooSeries& series, const Order& order) {
+    if (tag == R_NamesSymbol) {
+        const bool fits =
+            !series.isMatrix() && Rf_xlength(kept) == series.getNrow() && keepsRowOrder(order);
+        return fits ? kept : R_NilValue;
+    }
+    if (!series.isMatrix() || TYPEOF(kept) != VECSXP || XLENGTH(kept) != 2) return R_NilValue;
+    SEXP rows = VECTOR_ELT(kept, 0), columns = VECTOR_ELT(kept, 1);
+    const bool rowsFit =
+        rows == R_NilValue || (Rf_xlength(rows) == series.getNrow() && keepsRowOrder(order));
+    const bool columnsFit = columns == R_NilValue || Rf_xlength(columns) == series.getNcol();
+    return rowsFit && columnsFit ? kept : R_NilValue;
+}
+
 // The zoo object of rows whose sizes are checked, in the order given; valuesWritten() is called
 // once the values are in it.
 template <typename IndexValues, typename Data, typename Order, typename ValuesWritten>
-SEXP zooObject(const ZooSeries& series, const IndexValues& index, const std::vector<Data>& data,
-               const Order& order, bool regular, ValuesWritten valuesWritten) {
+SEXP zooObject(const ZooSeries& series, const detail::SeriesOrigin* origin,
+               const IndexValues& index, const std::vector<Data>& data, const Order& order,
+               bool regular, ValuesWritten valuesWritten) {
     return detail::inRRegion([&](RegionProtect& protect) {
         const int nrow = series.getNrow(), ncol = series.getNcol();
         const R_xlen_t size = static_cast<R_xlen_t>(nrow) * ncol;
         SEXP values = protect(series.isMatrix() ? Rf_allocMatrix(REALSXP, nrow, ncol)
                                                 : Rf_allocVector(REALSXP, size));
-        if (regular) {
-            detail::setClass(values, "zooreg", "zoo", protect);
-            SEXP frequency = protect(Rf_ScalarReal(series.getFrequency()));
-            Rf_setAttrib(values, Rf_install("frequency"), frequency);
-        } else {
-            detail::setClass(values, "zoo");
-        }
         copyRows(REAL(values), data, order);
         valuesWritten();
-        Rf_setAttrib(values, Rf_install("index"), encodeIndex(index, order, protect));
+        if (origin != nullptr && origin->valueType != REALSXP &&
+            fitsStorage(REAL(values), size, origin->valueType)) {
+            values = protect(Rf_coerceVector(values, origin->valueType));
+        }
+        if (origin == nullptr || origin->zooClass) {
+            if (regular) {
+                detail::setClass(values, "zooreg", "zoo", protect);
+                SEXP frequency = protect(Rf_ScalarReal(series.getFrequency()));
+                Rf_setAttrib(values, Rf_install("frequency"), frequency);
+            } else {
+                detail::setClass(values, "zoo");
+            }
+        }
+        static const SEXP indexSymbol = Rf_install("index");
+        SEXP indexR = encodeIndex(index, order, protect);
+        if (origin != nullptr && origin->index) {
+            origin->index->restoreOn(indexR, [](SEXP, SEXP) -> SEXP { return nullptr; });
+        }
+        Rf_setAttrib(values, indexSymbol, indexR);
+        if (origin != nullptr && origin->series) {
+            static const SEXP frequencySymbol = Rf_install("frequency");
+            origin->series->restoreOn(values, [&](SEXP tag, SEXP kept) -> SEXP {
+                if (tag == R_NamesSymbol || tag == R_DimNamesSymbol) {
+                    return fittingNames(tag, kept, series, order);
+                }
+                const bool native = tag == indexSymbol || tag == R_DimSymbol ||
+                                    tag == frequencySymbol ||
+                                    (origin->zooClass && tag == R_ClassSymbol);
+                return native ? Rf_getAttrib(values, tag) : nullptr;
+            });
+        }
         return values;
     });
 }
@@ -180,7 +247,8 @@ ZooSeries::operator SEXP() const {
     return withCheckedRows(
         *this, [this](const auto& index, const auto& data, const auto& validator) {
             const detail::RowOrder<typename std::decay_t<decltype(index)>::value_type> order(index);
-            return zooObject(*this, index, data, order, validator.isRegular(frequency_), [] {});
+            return zooObject(*this, origin_.get(), index, data, order,
+                             validator.isRegular(frequency_), [] {});
         });
 }
 
@@ -203,11 +271,11 @@ SEXP ZooSeries::moveToR() {
             // size, need not be held while the R vectors are made.
             if (order.holdsEntries()) {
                 std::vector<Index>().swap(index);
-                return zooObject(*this, DaysInOrder<detail::RowOrder<Index> >{order}, data, order,
-                                 regular, freeValues);
+                return zooObject(*this, origin_.get(), DaysInOrder<detail::RowOrder<Index> >{order},
+                                 data, order, regular, freeValues);
             }
         }
-        return zooObject(*this, index, data, order, regular, freeValues);
+        return zooObject(*this, origin_.get(), index, data, order, regular, freeValues);
     });
 }
 
@@ -221,6 +289,7 @@ void ZooSeries::becomeEmpty() noexcept {
     matrixDouble_.clear();
     nrow_ = 0;
     ncol_ = 0;
+    origin_.reset();
 }
 
 void ZooSeries::print() const {

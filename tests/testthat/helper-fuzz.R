@@ -16,7 +16,10 @@ fuzz_strings <- c(NA, "", "a", "b", "NA", "2020-01-31", "zoo", "factor", "\u00e9
 fuzz_classes <- list(
   "Date", c("POSIXct", "POSIXt"), c("POSIXt", "POSIXct"), "POSIXct", "factor", "data.frame",
   "zoo", c("zooreg", "zoo"), "zooreg", c("zoo", "zooreg"), "ts", "row.names", "matrix",
-  c("ordered", "factor"), c("tbl_df", "data.frame"), character(0), NA_character_, "other"
+  c("ordered", "factor"), c("tbl_df", "data.frame"), character(0), NA_character_, "other",
+  c("tbl_df", "tbl", "data.frame"), c("data.table", "data.frame"), c("xts", "zoo"), "xts",
+  c("AsIs", "factor"), "AsIs", "difftime", "integer64",
+  c("haven_labelled", "vctrs_vctr", "double")
 )
 
 fuzz_pick <- function(pool, n = 1) pool[sample.int(length(pool), n, replace = TRUE)]
@@ -73,11 +76,18 @@ fuzz_attribute_value <- function(name, n) {
       fuzz_atomic(fuzz_pick(setdiff(fuzz_vector_types, "integer")), len)
     ),
     names = fuzz_pick(fuzz_strings, len),
-    tzone = fuzz_pick(list("UTC", "", "America/New_York", "Not/AZone", NA_character_, 1))[[1]]
+    tzone = fuzz_pick(list("UTC", "", "America/New_York", "Not/AZone", NA_character_, 1))[[1]],
+    tclass = fuzz_pick(list("Date", c("POSIXct", "POSIXt"), "yearmon", NA_character_, 1L))[[1]],
+    dimnames = switch(sample.int(4, 1),
+      list(NULL, letters[seq_len(len)]), list(fuzz_pick(fuzz_strings, len), NULL),
+      list(letters[seq_len(len)]), fuzz_pick(fuzz_strings, len)
+    ),
+    label = fuzz_pick(list("Label", NA_character_, 1:2, list(a = 1), NULL))[[1]],
+    .internal.selfref = fuzz_pick(list(new("externalptr"), "ptr", NULL))[[1]]
   )
 }
 fuzz_attribute_names <- c("class", "dim", "levels", "index", "frequency", "row.names", "names",
-                          "tzone")
+                          "tzone", "tclass", "dimnames", "label", ".internal.selfref")
 
 # A time index: Date, POSIXct, integer, double or something no series should accept.
 fuzz_index <- function(n) {
@@ -120,11 +130,52 @@ fuzz_surv <- function(n) {
             type = "right", class = "Surv")
 }
 
+# A frame as its makers' packages shape it: a tibble, a data.table (whose selfref a later
+# conversion must rebuild), or a subclass with attributes of its own.
+fuzz_subclassed_frame <- function(frame) {
+  switch(sample.int(4, 1),
+    structure(frame, class = c("tbl_df", "tbl", "data.frame")),
+    structure(frame, class = c("data.table", "data.frame"),
+              .internal.selfref = new("externalptr")),
+    structure(frame, class = c("groupedData", "data.frame"), formula = y ~ x,
+              labels = list(y = "Yield")),
+    structure(frame, label = "Study", na.action = c(`9` = 9L))
+  )
+}
+
+# Columns that carry attributes, order or missing values, each kept on the way back.
+fuzz_kept_columns <- function(n, days) {
+  with_na <- function(x) replace(x, sample.int(n, 1), NA)
+  data.frame(
+    ord = factor(sample(c("lo", "mid", "hi", NA), n, replace = TRUE), levels = c("lo", "mid", "hi"),
+                 ordered = TRUE),
+    unused = factor(sample(c("b", "a"), n, replace = TRUE), levels = c("c", "b", "a")),
+    day = with_na(structure(as.double(days), class = "Date")),
+    at = with_na(as.POSIXct(days * 86400, origin = "1970-01-01", tz = "America/New_York")),
+    span = as.difftime(fuzz_atomic("double", n), units = "hours"),
+    labelled = structure(fuzz_atomic("integer", n), label = "Count", units = "items"),
+    asis = I(fuzz_atomic("character", n)),
+    flag = with_na(fuzz_atomic("logical", n)),
+    stringsAsFactors = FALSE
+  )[, sample.int(8, sample.int(8, 1)), drop = FALSE]
+}
+
+# An xts object as xts builds one: a matrix whose index is seconds with tclass and tzone.
+fuzz_xts <- function(n, days) {
+  days <- sort(days %% 40000)
+  dated <- runif(1) < 0.5
+  seconds <- if (dated) days * 86400 else days * 86400 + 0.5
+  structure(matrix(fuzz_atomic("double", n), n, dimnames = list(NULL, "p")),
+            index = structure(as.double(seconds), tzone = if (dated) "UTC" else "Asia/Tokyo",
+                              tclass = if (dated) "Date" else c("POSIXct", "POSIXt")),
+            class = c("xts", "zoo"))
+}
+
 # Valid values of each kind the library converts, small enough to break one piece at a time.
 fuzz_valid_object <- function() {
   n <- sample.int(5, 1)
   days <- sort(sample(c(-800000:-799990, -5:5, 18260:18270, 2900000:2900010), n))
-  switch(sample.int(10, 1),
+  switch(sample.int(16, 1),
     structure(as.double(days), class = "Date"),
     structure(days * 86400 + 0.25, class = c("POSIXct", "POSIXt")),
     factor(sample(c("x", "y", "z", NA), n, replace = TRUE), levels = c("x", "y", "z")),
@@ -150,7 +201,16 @@ fuzz_valid_object <- function() {
       frame[, sample.int(2), drop = FALSE]
     },
     zoo::zoo(factor(sample(c("x", "y"), n, replace = TRUE), ordered = runif(1) < 0.3),
-             sort(runif(n)))
+             sort(runif(n))),
+    factor(sample(c("lo", "hi", NA), n, replace = TRUE), levels = c("lo", "mid", "hi"),
+           ordered = TRUE),
+    fuzz_subclassed_frame(data.frame(x = fuzz_atomic("double", n), y = fuzz_atomic("integer", n))),
+    fuzz_kept_columns(n, days),
+    fuzz_xts(n, days),
+    zoo::zoo(cbind(a = fuzz_atomic("integer", n), b = fuzz_atomic("integer", n)),
+             zoo::as.yearmon(2000 + sort(days %% 6000) / 12)),
+    zoo::zoo(fuzz_atomic("logical", n), as.POSIXct(days * 86400, origin = "1970-01-01",
+                                                     tz = "Europe/Paris"))
   )
 }
 

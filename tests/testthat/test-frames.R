@@ -78,11 +78,17 @@ test_that("a factor prints its levels from 1 and its observations from 0", {
   ))
 })
 
-test_that("an R factor comes back with its codes, unused levels and missing codes", {
+test_that("an R factor comes back with its codes, unused levels, order and missing codes", {
   f <- factor(c("b", NA, "a", "b"), levels = c("c", "b", "a"))
-  out <- native$factorRoundTrip(f)
-  expect_identical(out, f)
-  expect_identical(names(attributes(out)), c("class", "levels"))
+  o <- factor(c("lo", NA, "hi"), levels = c("lo", "mid", "hi"), ordered = TRUE)
+  for (x in list(f, o)) {
+    out <- native$factorRoundTrip(x)
+    expect_identical(out, x)
+    expect_identical(native$factorIsOrdered(x), is.ordered(x))
+  }
+  expect_identical(names(attributes(native$factorRoundTrip(f))), c("class", "levels"))
+  expect_identical(native$factorFromPositions(c(1L, -1L), c("p", "q"), TRUE),
+                   factor(c("q", NA), levels = c("p", "q"), ordered = TRUE))
   expect_identical(native$factorCounts(f), list(4L, 3L))
   expect_identical(native$factorLevelIndex(f, 0L), 1L)
   expect_identical(native$factorLevelIndex(f, 1L), -1L)
@@ -97,6 +103,9 @@ test_that("Factor rejects what is not a factor and positions outside the levels"
     list(quote(native$factorRoundTrip(1:3)), "Invalid SEXP in Factor constructor"),
     list(quote(native$factorRoundTrip(structure(1L, class = "foo"))),
          "Invalid SEXP in Factor constructor"),
+    list(quote(native$factorRoundTrip(structure(1L, class = c("factor", "ordered"), levels = "a"))),
+         "Invalid SEXP in Factor constructor"),
+    list(quote(native$factorRoundTrip(I(factor("a")))), "Invalid SEXP in Factor constructor"),
     list(quote(native$factorRoundTrip(r_factor(c(1L, 3L), c("a", "b")))),
          "Factor code out of range in Factor constructor"),
     list(quote(native$factorRoundTrip(r_factor(0L, "a"))),
@@ -113,7 +122,6 @@ test_that("Factor rejects what is not a factor and positions outside the levels"
   )
   for (case in range_errors) expect_range_error(eval(case[[1]]), case[[2]])
 
-  expect_error(native$factorRoundTrip(factor("a", ordered = TRUE)), class = "Rcpp::not_compatible")
   for (levels in list(NULL, 1L)) {
     expect_error(native$factorRoundTrip(structure(1L, class = "factor", levels = levels)),
                  class = "Rcpp::not_compatible")
@@ -197,67 +205,108 @@ mixed <- data.frame(
   stringsAsFactors = FALSE
 )
 
-row_names <- function(...) structure(c(...), class = "row.names")
 datetime <- function(x) structure(x, class = c("POSIXt", "POSIXct"))
 
-test_that("a data frame of every column kind goes through DataFrame and back", {
-  expected <- list(
-    d = c(1.5, NA, -Inf),
-    i = c(1L, NA, -3L),
-    s = c("x", "NA", ""),
-    f = r_factor(c(2L, 1L, NA), c("a", "b")),
-    l = c(TRUE, TRUE, FALSE),
-    date = structure(c(0, 14673, -1), class = "Date"),
-    t = datetime(c(0, 1.5, NA))
-  )
+test_that("a data frame of every column kind goes through DataFrame and back as it came", {
   for (use_rcpp_date in c(FALSE, TRUE)) {
     parts <- native$dataFrameParts(mixed, use_rcpp_date)
     expect_identical(parts$kinds, c(0L, 1L, 2L, 3L, 4L, if (use_rcpp_date) 6L else 5L, 7L))
     expect_identical(parts$colNames, names(mixed))
     expect_identical(parts$rowNames, c("1", "2", "3"))
-
-    out <- native$dataFrameRoundTrip(mixed, use_rcpp_date)
-    expect_identical(attributes(out), list(
-      class = "data.frame", row.names = 1:3, names = names(mixed)
-    ))
-    expect_identical(as.list(out), expected)
-    expect_identical(names(attributes(out$f)), c("levels", "class"))
+    expect_identical(native$dataFrameRoundTrip(mixed, use_rcpp_date), mixed)
   }
 })
 
-test_that("columns are kinded by storage first and by their first class", {
+test_that("missing values of every column kind stay missing, unless a native caller fills them", {
+  with_na <- transform(mixed, date = as.Date(c(NA, "2010-03-05", NA)))
+  expect_identical(native$dataFrameRoundTrip(with_na), with_na)
+  expect_identical(native$dataFrameMissing(with_na), unname(lapply(with_na, is.na)))
+  filled <- native$wrapAfterEdit(with_na, "fill every row")
+  expect_identical(filled$s, rep("x", 3))
+  expect_identical(filled$l, rep(FALSE, 3))
+  expect_identical(filled$date, structure(rep(1, 3), class = "Date"))
+  # Columns copied natively keep what they came with.
+  expect_identical(native$wrapAfterEdit(with_na, "copy columns"), with_na)
+})
+
+test_that("columns are kinded by storage first and by their first class, and kept whole", {
   kinds <- function(df) native$dataFrameParts(df)$kinds
   frame <- function(x) structure(list(x = x), class = "data.frame", row.names = seq_along(x))
-  posixt_first <- datetime(c(0, 60))
-  expect_identical(kinds(frame(posixt_first)), 7L)
-  expect_identical(native$dataFrameRoundTrip(frame(posixt_first))$x, posixt_first)
-  expect_identical(kinds(frame(structure(1L, class = "Date"))), 1L)
-  expect_identical(kinds(frame(as.difftime(2, units = "days"))), 0L)
-  expect_identical(kinds(frame(factor("a", ordered = TRUE))), 3L)
-  expect_identical(native$dataFrameRoundTrip(frame(factor("a", ordered = TRUE)))$x,
-                   r_factor(1L, "a"))
-  # A one-dimensional array of the row count is a vector with a dim.
-  expect_identical(kinds(frame(array(c(1.5, 2.5), 2L))), 0L)
-  expect_identical(native$dataFrameRoundTrip(frame(array(c(1.5, 2.5), 2L)))$x, c(1.5, 2.5))
-})
-
-test_that("Date days are truncated toward zero", {
-  days <- structure(c(-0.5, -1.5, 0.9, 14673.99), class = "Date")
-  for (use_rcpp_date in c(FALSE, TRUE)) {
-    out <- native$dataFrameRoundTrip(data.frame(d = days), use_rcpp_date)
-    expect_identical(out$d, structure(c(0, -1, 0, 14673), class = "Date"))
+  cases <- list(
+    list(x = datetime(c(0, 60)), kind = 7L),
+    list(x = as.POSIXct(c(0, NA), origin = "1970-01-01", tz = "Europe/Paris"), kind = 7L),
+    list(x = structure(1L, class = "Date"), kind = 1L),
+    list(x = as.difftime(c(2, NA), units = "days"), kind = 0L),
+    list(x = factor("a", ordered = TRUE), kind = 3L),
+    list(x = I(factor(c("a", NA))), kind = 3L),
+    list(x = I(c("a", NA)), kind = 2L),
+    list(x = structure(c(1.5, 2), label = "Weight", units = "kg"), kind = 0L),
+    list(x = ts(c(1, 2, 3), start = 2000), kind = 0L),
+    list(x = stats::setNames(c(TRUE, NA), c("p", "q")), kind = 4L),
+    # A one-dimensional array of the row count is a vector with a dim.
+    list(x = array(c(1.5, 2.5), 2L), kind = 0L)
+  )
+  for (case in cases) {
+    expect_identical(kinds(frame(case$x)), case$kind)
+    expect_identical(native$dataFrameRoundTrip(frame(case$x))$x, case$x)
   }
 })
 
-test_that("factor columns keep only the levels that occur, in byte order", {
-  f <- factor(c("b", "B", "a", "b"), levels = c("b", "zz", "a", "B"))
-  out <- native$dataFrameRoundTrip(data.frame(f = f))
-  expect_identical(out$f, r_factor(c(3L, 1L, 2L, 3L), c("B", "a", "b")))
-  # Two codes with the same label become one level.
-  doubled <- r_factor(c(1L, 2L, 3L), c("x", "y", "x"))
-  out <- native$dataFrameRoundTrip(structure(list(f = doubled), class = "data.frame",
-                                             row.names = 1:3))
-  expect_identical(out$f, r_factor(c(1L, 2L, 1L), c("x", "y")))
+test_that("factor columns keep their levels as they are", {
+  levels_named <- factor(c("b", "a"))
+  names(attr(levels_named, "levels")) <- c("A", "B")
+  cases <- list(
+    unused_and_order = factor(c("b", "B", "a", "b"), levels = c("b", "zz", "a", "B")),
+    ordered = factor(c("lo", "hi"), levels = c("lo", "mid", "hi"), ordered = TRUE),
+    repeated_label = r_factor(c(1L, 2L, 3L), c("x", "y", "x")),
+    contrasts = `contrasts<-`(factor(c("u", "v", "w")), value = contr.sum(3)),
+    levels_named = levels_named
+  )
+  for (name in names(cases)) {
+    f <- cases[[name]]
+    df <- structure(list(f = f), class = "data.frame", row.names = seq_along(f))
+    expect_identical(native$dataFrameRoundTrip(df), df, info = name)
+  }
+})
+
+test_that("a subclass of data.frame comes back with its class and attributes", {
+  labelled <- structure(data.frame(x = 1:2), label = "Study", na.action = c(`3` = 3L))
+  grouped <- structure(data.frame(y = c(1.5, 2)), class = c("groupedData", "data.frame"),
+                       formula = y ~ 1, labels = list(y = "Yield"))
+  frames <- list(labelled = labelled, grouped = grouped)
+  if (requireNamespace("tibble", quietly = TRUE)) {
+    frames$tibble <- tibble::tibble(a = c(1, NA), s = c(NA, "b"))
+  }
+  if (requireNamespace("haven", quietly = TRUE)) {
+    frames$haven <- data.frame(h = haven::labelled(c(1, 2, NA), c(a = 1, b = 2), label = "H"))
+  }
+  for (name in names(frames)) {
+    x <- frames[[name]]
+    expect_identical(native$dataFrameRoundTrip(x), x, info = name)
+    expect_identical(native$dataFrameMoved(x, FALSE)$moved, x, info = name)
+  }
+})
+
+test_that("a data.table comes back usable by reference", {
+  skip_if_not_installed("data.table")
+  made <- data.table::data.table(a = 1:3, s = c("x", NA, "z"))
+  # As read from a file: data.table over-allocates it at the first `:=`, and refuses set().
+  stored <- unserialize(serialize(made, NULL))
+  for (dt in list(made, stored)) {
+    for (out in list(native$dataFrameRoundTrip(dt), native$dataFrameMoved(dt, FALSE)$moved)) {
+      expect_identical(out, dt)
+      # Where a user writes it: data.table's `[` takes `:=` only from code that knows it.
+      by_user <- new.env(parent = globalenv())
+      by_user$out <- out
+      expect_no_warning(evalq(out[, z := 1L], by_user))
+      expect_identical(names(by_user$out), c("a", "s", "z"))
+      expect_identical(names(dt), c("a", "s"))
+    }
+  }
+  out <- native$dataFrameRoundTrip(made)
+  expect_no_warning(data.table::set(out, j = "z", value = 1L))
+  expect_identical(out$z, rep(1L, 3))
+  expect_identical(names(made), c("a", "s"))
 })
 
 test_that("row names R keeps compact stay compact, and the others come back as character", {
@@ -269,15 +318,16 @@ test_that("row names R keeps compact stay compact, and the others come back as c
     list(df = frame(3, c(NA, 3L)), names = c("1", "2", "3"), stored = c(NA, 3L)),
     list(df = data.frame(x = integer()), names = character(), stored = integer()),
     list(df = data.frame(x = 1:2, row.names = c("b", "a")), names = c("b", "a"),
-         stored = row_names("b", "a")),
+         stored = c("b", "a")),
     list(df = data.frame(x = 1:2, row.names = c(10L, 20L)), names = c("10", "20"),
-         stored = row_names("10", "20")),
+         stored = c(10L, 20L)),
     # R keeps two integers as they are: they are names, not a count.
-    list(df = frame(2, 1:2), names = c("1", "2"), stored = row_names("1", "2"))
+    list(df = frame(2, 1:2), names = c("1", "2"), stored = 1:2)
   )
   for (case in cases) {
     expect_identical(native$dataFrameParts(case$df)$rowNames, case$names)
     out <- native$dataFrameRoundTrip(case$df)
+    expect_identical(out, case$df)
     expect_identical(.row_names_info(out, 0L), case$stored)
     expect_identical(rownames(out), rownames(case$df))
     expect_identical(capture.output(print(out)), capture.output(print(case$df)))
@@ -289,7 +339,7 @@ test_that("row names read or changed by a native caller go back as they then are
   cases <- list(
     list(edit = "read row names", stored = c(NA, -2L)),
     list(edit = "touch row names", stored = c(NA, -2L)),
-    list(edit = "rename first row", stored = row_names("first", "2"))
+    list(edit = "rename first row", stored = c("first", "2"))
   )
   for (case in cases) {
     out <- native$wrapAfterEdit(numbers, case$edit)
@@ -300,10 +350,8 @@ test_that("row names read or changed by a native caller go back as they then are
 test_that("a data frame without rows keeps its columns and kinds", {
   empty <- mixed[0, ]
   out <- native$dataFrameRoundTrip(empty)
+  expect_identical(out, empty)
   expect_identical(.row_names_info(out, 0L), integer())
-  expect_identical(out$f, r_factor(integer(), character()))
-  expect_identical(out$t, datetime(numeric()))
-  expect_identical(lengths(as.list(out), use.names = FALSE), rep(0L, ncol(mixed)))
   expect_identical(printed(native$printDataFrameColumns(empty)),
                    text_lines("DOUBLE:", "INT:", "STRING:", "FACTOR:", "LOGICAL:", "FINDATE:",
                               "RCPPDATETIME:"))
@@ -316,7 +364,7 @@ test_that("the columns of a data frame print as their kinds", {
     "DOUBLE:", "  1.500000", "  2.000000",
     "INT:", "  1", "  NA",
     "STRING:", "  x", "  NA",
-    "FACTOR:", "  b(2)", "  a(1)",
+    "FACTOR:", "  b(2)", "  a(3)",
     "LOGICAL:", "  T", "  T",
     "RCPPDATE:", "  1970-1-1", "  2010-3-5",
     "RCPPDATETIME:", "  1970-01-01 00:00:00.000000", "  1970-01-01 00:00:01.500000"
@@ -327,23 +375,35 @@ test_that("DataFrame refuses what it cannot read", {
   df <- function(..., row.names = 1L) {
     structure(list(...), class = "data.frame", row.names = row.names)
   }
+  holds <- "a native column holds numbers, strings, logicals, factors, dates or datetimes"
   range_errors <- list(
-    list(structure(list(a = 1), class = c("tbl", "data.frame"), row.names = 1L),
+    list(structure(list(a = 1), class = c("tbl", "list"), row.names = 1L),
          "Invalid class in DataFrame constr"),
     list(data.frame(), "columnList has zero size in DataFrame constr"),
-    list(data.frame(z = 1i), "DataFrame constr unsupported data frame column type."),
-    list(df(a = 1, z = list(1)), "DataFrame constr unsupported data frame column type."),
-    list(df(a = NULL, b = 1), "DataFrame constr unsupported data frame column type."),
-    list(df(z = as.raw(1), a = 1:2), "DataFrame constr unsupported data frame column type."),
+    list(data.frame(z = 1i), paste("DataFrame constr: column 'z' is complex;", holds)),
+    list(df(a = 1, l = list(1)), paste("DataFrame constr: column 'l' is a list;", holds)),
+    list(df(a = NULL, b = 1), paste("DataFrame constr: column 'a' is NULL;", holds)),
+    list(df(z = as.raw(1), a = 1:2), paste("DataFrame constr: column 'z' is raw;", holds)),
+    list(df(t = as.POSIXlt("2020-01-01", tz = "UTC")),
+         paste("DataFrame constr: column 't' is a list;", holds)),
+    # The bits of a double that hold a 64-bit integer.
+    list(df(a = 1, i = structure(4.9e-324, class = "integer64")), paste(
+      "DataFrame constr: column 'i' has class \"integer64\",",
+      "whose values a native column cannot hold exactly"
+    )),
+    list(df(a = structure(1, class = c("myclass", "numeric"))), paste(
+      "DataFrame constr: column 'a' has class \"myclass\",",
+      "whose values a native column cannot hold exactly"
+    )),
     list(structure(list(a = 1), class = "data.frame"), "No row.names attribute in DataFrame"),
     list(df(a = 1:3, row.names = 1:2),
          "row.names length differs from the columns in DataFrame constr"),
     list(df(f = r_factor(c(1L, 2L), "a"), row.names = 1:2),
          "Factor code out of range in DataFrame constr"),
-    list(data.frame(d = as.Date(c("2010-01-01", NA))),
-         "DataFrame constr: Date column 'd' row 2 is NA"),
-    list(data.frame(d = structure(NaN, class = "Date")),
-         "DataFrame constr: Date column 'd' row 1 is NA"),
+    list(data.frame(d = structure(c(1, NaN), class = "Date")),
+         "DataFrame constr: Date column 'd' row 2 is NaN"),
+    list(data.frame(d = structure(c(1, -0.5), class = "Date")),
+         "DataFrame constr: Date column 'd' row 2 is not a whole number of days"),
     list(data.frame(d = structure(Inf, class = "Date")),
          "DataFrame constr: Date column 'd' row 1 is outside the range of day numbers"),
     list(data.frame(d = structure(c(0, 2^31), class = "Date")),
@@ -383,7 +443,7 @@ test_that("DataFrame refuses what it cannot read", {
 test_that("a DataFrame a native caller built or changed converts only what it holds", {
   out <- native$nativeDataFrame(c("r1", "r2"), c("a", "b"), list(c(1, 2), c(3, 4)))
   expect_identical(as.list(out), list(a = c(1, 2), b = c(3, 4)))
-  expect_identical(attr(out, "row.names"), row_names("r1", "r2"))
+  expect_identical(attr(out, "row.names"), c("r1", "r2"))
   expect_range_error(native$nativeDataFrame("r1", c("a", "b"), list(1)),
                      "DataFrame: number of column names differs from number of columns")
   expect_range_error(native$nativeDataFrame(c("r1", "r2"), "a", list(1)),
@@ -401,7 +461,7 @@ test_that("a DataFrame a native caller built or changed converts only what it ho
   expect_identical(native$wrapAfterEdit(numbers, "lengthen first column")$x, c(1, 2))
   cleared <- native$wrapAfterEdit(numbers, "clear row names")
   expect_identical(as.list(cleared), list(x = numeric(), y = integer()))
-  expect_identical(attr(cleared, "row.names"), row_names(character()))
+  expect_identical(attr(cleared, "row.names"), character())
 })
 
 # ---- Text ---------------------------------------------------------------------------------------
@@ -424,7 +484,7 @@ text_round_trips <- function(native) {
     back <- native$frames$dataFrameRoundTrip(x)
     c(values = identical(back[[1]], text),
       observations = identical(as.character(back[[2]]), text),
-      levels = identical(levels(back[[2]]), sort(enc2utf8(text), method = "radix")),
+      levels = identical(levels(back[[2]]), levels(factor(text))),
       row_names = identical(as.vector(attr(back, "row.names")), text),
       column_names = identical(names(back), text[1:2]),
       factor = identical(native$frames$factorRoundTrip(factor(text)), factor(text)))
@@ -480,4 +540,50 @@ test_that("a frame given up by move converts as a copy does and is left empty, e
   expect_null(broken$moved)
   expect_identical(broken$error, "Column shorter than row names in DataFrame wrap")
   expect_identical(c(broken$columnsLeft, broken$rowsLeft), c(0L, 0L))
+})
+
+# ---- The data frames people have ----------------------------------------------------------------
+
+# Every data frame of the data sets these packages ship, those installed.
+shipped_data_frames <- function() {
+  packages <- c("datasets", "boot", "cluster", "foreign", "KernSmooth", "lattice", "MASS",
+                "Matrix", "mgcv", "nlme", "nnet", "rpart", "spatial", "survival", "zoo",
+                "data.table", "tibble", "haven", "forcats", "dplyr", "tidyr", "ggplot2",
+                "lubridate", "pracma", "RQuantLib", "bizdays", "jrvFinance", "xtable", "xts")
+  installed <- packages[lengths(lapply(packages, find.package, quiet = TRUE)) > 0]
+  items <- data(package = installed)$results
+  frames <- list()
+  for (k in seq_len(nrow(items))) {
+    env <- new.env()
+    item <- sub(" .*", "", items[k, "Item"])
+    loaded <- tryCatch({
+      suppressWarnings(suppressMessages(
+        data(list = item, package = items[k, "Package"], envir = env)
+      ))
+      TRUE
+    }, error = function(e) FALSE)
+    if (!loaded) next
+    for (name in ls(env)) {
+      x <- get(name, env)
+      if (is.data.frame(x)) frames[[paste0(items[k, "Package"], "::", name)]] <- x
+    }
+  }
+  frames
+}
+
+test_that("every shipped data frame comes back identical, or is refused naming the column", {
+  frames <- shipped_data_frames()
+  outcome <- vapply(names(frames), function(name) {
+    x <- frames[[name]]
+    tryCatch({
+      copied <- native$dataFrameRoundTrip(x)
+      moved <- native$dataFrameMoved(x, FALSE)$moved
+      if (identical(copied, x) && identical(moved, x)) "identical" else "changed"
+    }, error = function(e) {
+      if (grepl("column '", conditionMessage(e), fixed = TRUE)) "refused" else conditionMessage(e)
+    })
+  }, "")
+  counts <- table(factor(outcome, levels = unique(c("identical", "refused", outcome))))
+  cat("\nShipped data frames:", paste(names(counts), counts, sep = " ", collapse = ", "), "\n")
+  expect_identical(names(outcome)[!outcome %in% c("identical", "refused")], character())
 })

@@ -104,7 +104,6 @@ test_that("zoo objects are read with the index kind their index calls for", {
          kind = INDEX_INT, index = 1:8, zooreg = TRUE, frequency = 4),
     list(x = zoo(1:3, days), kind = INDEX_FINDATE, index = 0:2),
     list(x = zoo(1:3, days), rcppDate = TRUE, kind = INDEX_RCPPDATE, index = 0:2),
-    list(x = zoo(1, structure(-1.5, class = "Date")), kind = INDEX_FINDATE, index = -1),
     list(x = zoo(1:2, structure(c(3L, 4L), class = "Date")), kind = INDEX_INT, index = 3:4),
     list(x = zoo(1:2, as.POSIXct(c(0.25, 3600), origin = "1970-01-01", tz = "UTC")),
          kind = INDEX_RCPPDATETIME, index = c(0.25, 3600)),
@@ -147,7 +146,7 @@ test_that("series go back to R in index order and zoo accepts them", {
     list(x = unsorted(values, as.numeric(shuffle) / 4), index = sort(shuffle) / 4),
     list(x = unsorted(values, days), index = sort(days)),
     list(x = unsorted(values, stamps), index = sort(stamps)),
-    list(x = unsorted(values, months), index = as.numeric(sort(months))),
+    list(x = unsorted(values, months), index = sort(months)),
     list(x = unsorted(rows, shuffle), index = sort(shuffle)),
     list(x = unsorted(rows, days), index = sort(days)),
     list(x = zoo(rows, stamps), index = sort(stamps))
@@ -156,16 +155,58 @@ test_that("series go back to R in index order and zoo accepts them", {
     back <- native$fromR(case$x, "wrap")
     info <- paste(class(attr(case$x, "index"))[1], NCOL(case$x))
     expect_identical(class(back), "zoo", info = info)
-    expect_equal(index(back), case$index, ignore_attr = c("class", "tzone"), info = info)
-    expect_setequal(class(index(back)), class(case$index))
+    expect_identical(index(back), case$index, info = info)
     position <- order(attr(case$x, "index"))
     expected <- if (is.matrix(case$x)) unclass(case$x)[position, , drop = FALSE] else
       as.numeric(case$x)[position]
     expect_equal(coredata(back), expected, ignore_attr = "dimnames", info = info)
   }
-  posix <- attr(native$fromR(cases[[4]]$x, "wrap"), "index")
-  expect_identical(class(posix), c("POSIXt", "POSIXct"))
-  expect_true(inherits(posix, "POSIXct"))
+})
+
+test_that("a series comes back identical: values' storage, names, index class and attributes", {
+  days <- as.Date("2021-03-01") + 0:3
+  paris <- as.POSIXct("2021-03-28 01:30", tz = "Europe/Paris") + 3600 * 0:3
+  values <- c(1.5, NA, -2, 4)
+  series <- list(
+    int_values = zoo(c(1L, NA, 3L, 4L), days),
+    logical_values = zoo(c(TRUE, NA, FALSE, TRUE), 1:4),
+    column_names = zoo(cbind(a = values, b = 2 * values), days),
+    paris = zoo(values, paris),
+    yearmon = zoo(values, as.yearmon(2021 + 0:3 / 12)),
+    yearqtr = zooreg(values, start = as.yearqtr(2021), frequency = 4),
+    int_dates = zoo(values, structure(18687L + 0:3, class = "Date")),
+    labelled = structure(zoo(values, 1:4), label = "Level")
+  )
+  if (requireNamespace("xts", quietly = TRUE)) {
+    series$xts_dates <- xts::xts(cbind(p = values), days)
+    series$xts_paris <- xts::xts(cbind(p = values, q = 1:4), paris, label = "quotes")
+    series$xts_tokyo <- xts::xts(1:4, as.POSIXct("2021-01-04", tz = "Asia/Tokyo") + 0:3)
+  }
+  for (name in names(series)) {
+    x <- series[[name]]
+    for (use_rcpp_date in c(FALSE, TRUE)) {
+      out <- native$seriesMoved(x, use_rcpp_date)
+      expect_identical(out$copied, x, info = name)
+      expect_identical(out$moved, x, info = name)
+    }
+  }
+})
+
+test_that("xts objects come back ordered, with their index attributes and column names", {
+  skip_if_not_installed("xts")
+  stamps <- as.POSIXct("2021-06-01 09:00", tz = "America/New_York") + 60 * c(2, 0, 1)
+  x <- xts::xts(cbind(bid = c(3, 1, 2)), stamps)
+  expect_identical(native$fromR(x, "describe")$indexType, INDEX_DOUBLE)
+  shuffled <- structure(unclass(x)[c(2, 3, 1), , drop = FALSE],
+                        index = structure(as.numeric(stamps)[c(1, 3, 2)],
+                                          tzone = "America/New_York", tclass = c("POSIXct", "POSIXt")),
+                        class = c("xts", "zoo"))
+  expect_identical(native$fromR(shuffled, "wrap"), xts::xts(cbind(bid = c(1, 3, 2)), sort(stamps)))
+})
+
+test_that("a series whose values a native caller made fractional goes back as doubles", {
+  x <- zoo(1:3, as.Date("2021-01-01") + 0:2)
+  expect_identical(native$fromR(x, "halve values"), zoo(c(0.5, 1, 1.5), index(x)))
 })
 
 test_that("duplicated index values stay, next to each other, with their own rows", {
@@ -289,6 +330,9 @@ test_that("R objects that are not numeric zoo series are refused", {
          message = "Non-numeric data type in ZooSeries constructor"),
     list(x = zoo(factor(c("b", "a"), ordered = TRUE), as.Date("2024-01-01") + 0:1),
          message = "Non-numeric data type in ZooSeries constructor"),
+    # the same codes whose levels were lost: zoo could not show them
+    list(x = structure(1L, oclass = "factor", index = 0.5, class = "zoo"),
+         message = "Non-numeric data type in ZooSeries constructor"),
     # a dim that does not describe the data, as unserialize() can hand it over
     list(x = with_dim(zoo(matrix(1:4, 2), 1:2), c(2L, 1000L)), message = paste(
       "ZooSeries constructor: invalid dim attribute:",
@@ -300,6 +344,8 @@ test_that("R objects that are not numeric zoo series are refused", {
          message = "ZooSeries: NA or non-finite value in Date index"),
     list(x = structure(c(1, 2), index = structure(c(Inf, 1), class = "Date"), class = "zoo"),
          message = "ZooSeries: NA or non-finite value in Date index"),
+    list(x = zoo(1, structure(-1.5, class = "Date")),
+         message = "ZooSeries: Date index value is not a whole number of days"),
     list(x = structure(1, index = structure(3e9, class = "Date"), class = "zoo"),
          message = "ZooSeries: Date index value out of range"),
     list(x = structure(c(1, 2), index = structure(c(0, -2440589), class = "Date"), class = "zoo"),

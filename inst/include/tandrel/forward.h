@@ -51,6 +51,12 @@ class DifferentiableFunction;
 class ConstrainedMinimizer;
 class Function1D;
 class RootFinder1D;
+namespace detail {
+// What an R object carried beyond the values of its native copy; defined by the library, which
+// alone reads it, so that it may grow without changing any client-visible layout.
+class KeptAttributes;
+struct SeriesOrigin;
+}  // namespace detail
 }  // namespace tandrel
 
 namespace Rcpp {
@@ -83,10 +89,10 @@ inline SEXP wrap(const tandrel::ZooSeries&);
 #include <Rcpp.h>
 
 // The wrap of a class whose conversion operator builds its R object; used in the class's header.
-#define TANDREL_WRAP_BY_CONVERSION(Type) \
-    template <>                          \
-    inline SEXP wrap(const Type& value) {  \
-        return value;                    \
+#define TANDREL_WRAP_BY_CONVERSION(Type)  \
+    template <>                           \
+    inline SEXP wrap(const Type& value) { \
+        return value;                     \
     }
 
 #include <tandrel/api/table.h>

@@ -36,18 +36,19 @@ constexpr int FactorStatics<Unused>::missingLevel;
 // An observation may be missing (R's NA code); its level position is then missingLevel.
 class Factor : public detail::FactorStatics<> {
   public:
-
     Factor() = default;
 
     // Levels are the distinct values in byte order (not the locale's collation).
     explicit Factor(std::vector<std::string> values);
 
-    // Takes the labels and codes of an R factor as they are, unused levels included. Rejects
-    // anything whose class is not exactly "factor", and codes outside the levels.
+    // Takes the labels and codes of an R factor as they are, unused levels and their order
+    // included. Rejects anything whose class is not exactly "factor" or "ordered", "factor",
+    // and codes outside the levels.
     explicit Factor(SEXP x);
 
     // Level positions counted from 0, or missingLevel; every other position is rejected.
     Factor(std::vector<int> positions, std::vector<std::string> labels);
+    Factor(std::vector<int> positions, std::vector<std::string> labels, bool ordered);
 
     operator SEXP() const;
 
@@ -56,6 +57,8 @@ class Factor : public detail::FactorStatics<> {
     int getNumObservations() const { return static_cast<int>(observations.size()); }
     int getNumLevels() const { return static_cast<int>(levels.size()); }
     bool isMissing(int i) const { return getLevelIndex(i) == missingLevel; }
+    // An ordered factor goes back to R with the class "ordered", "factor".
+    bool isOrdered() const { return ordered; }
 
     int getLevelIndex(int i) const;
     std::string getLevelName(int k) const;
@@ -65,6 +68,7 @@ class Factor : public detail::FactorStatics<> {
   private:
     std::vector<std::int32_t> observations;
     std::vector<std::string> levels;
+    bool ordered = false;
 };
 
 // The kinds of data-frame column; the values are fixed.
@@ -78,6 +82,28 @@ enum COLTYPE : std::int32_t {
     RCPPDATE = 6,
     RCPPDATETIME = 7
 };
+
+namespace detail {
+
+// The library's access to what a column keeps for the way back.
+struct ColumnRoundTrip;
+
+// A column's kind, with what its R original carried beyond the values: the attributes that go
+// back with it, and the rows that were missing where the values cannot say so. One member, so
+// that every copy and move of a column carries all of it.
+struct ColumnKind {
+    // Implicit, so that a column is still made of its COLTYPE.
+    ColumnKind(COLTYPE kind) : type(kind) {}  // NOLINT(google-explicit-constructor)
+    operator COLTYPE() const { return type; }
+
+    COLTYPE type;
+    std::shared_ptr<const KeptAttributes> kept;
+    // Ascending rows that were NA in R: a string read as "NA", a logical as true, a date as
+    // 1970-01-01.
+    std::vector<std::int32_t> missingRows;
+};
+
+}  // namespace detail
 
 // One typed column of a DataFrame. It owns exactly one payload, the slot of its kind, and every
 // copy is deep.
@@ -102,6 +128,11 @@ class FrameColumn {
     COLTYPE getColType() const { return colType; }
     // Number of rows: values held, or observations of the factor.
     int size() const;
+    // True when row i is missing, and goes back to R as NA: R's NA (or NaN) in a double, int
+    // or datetime column, Factor::missingLevel in a factor, and in a string, logical or date
+    // column a row that was NA in R and still holds what it was read as ("NA", true,
+    // 1970-01-01).
+    bool isMissing(int i) const;
 
     void print() const;
 
@@ -126,15 +157,16 @@ class FrameColumn {
   private:
     // Takes over a column the library built for client code (tandrel/api/client.h).
     explicit FrameColumn(detail::Built<FrameColumn>&& built) noexcept;
+    friend struct detail::ColumnRoundTrip;
 
-    COLTYPE colType;
-    std::unique_ptr<std::vector<int>> intVec;
-    std::unique_ptr<std::vector<double>> doubleVec;
-    std::unique_ptr<std::vector<std::string>> stringVec;
-    std::unique_ptr<std::vector<bool>> boolVec;
-    std::unique_ptr<std::vector<FinDate>> finDateVec;
-    std::unique_ptr<std::vector<RcppDate>> rcppDateVec;
-    std::unique_ptr<std::vector<RcppDatetime>> rcppDatetimeVec;
+    detail::ColumnKind colType;
+    std::unique_ptr<std::vector<int> > intVec;
+    std::unique_ptr<std::vector<double> > doubleVec;
+    std::unique_ptr<std::vector<std::string> > stringVec;
+    std::unique_ptr<std::vector<bool> > boolVec;
+    std::unique_ptr<std::vector<FinDate> > finDateVec;
+    std::unique_ptr<std::vector<RcppDate> > rcppDateVec;
+    std::unique_ptr<std::vector<RcppDatetime> > rcppDatetimeVec;
     std::unique_ptr<Factor> factorPtr;
 };
 
@@ -149,6 +181,9 @@ class DataFrame : public detail::UseRcppDateSwitch<&detail::ApiTable::dataFrameU
     static bool useRcppDate_;
 #endif
 
+    // Reads a data frame of any class that inherits from "data.frame" (a tibble, a data.table,
+    // ...); the class, the row names as R stores them and every other attribute go back with
+    // the frame. A column that no native kind holds exactly is refused by name.
     explicit DataFrame(SEXP x);
 
     // Rejects a column count that differs from the names, or a column whose length differs
@@ -164,7 +199,9 @@ class DataFrame : public detail::UseRcppDateSwitch<&detail::ApiTable::dataFrameU
     SEXP moveToR();
 
     // R's automatic row names read as "1", "2" and so on; their strings are made on the first
-    // call. They go back to R in R's compact form unless a caller changed them.
+    // call. They go back to R in R's compact form unless a caller changed them; other row
+    // names as R stored them (integers stay integers) unless a caller was handed them to
+    // change, and then as character.
     const std::vector<std::string>& getRowNames() const;
     std::vector<std::string>& getRowNames();
     const std::vector<std::string>& getColNames() const { return colNames; }
@@ -194,6 +231,9 @@ class DataFrame : public detail::UseRcppDateSwitch<&detail::ApiTable::dataFrameU
     // R's count: negative for automatic row names, positive for 1 to n given as such.
     std::int32_t compactRowCount = 0;
     mutable RowNamesUse rowNamesUse = namesUnread;
+    // The frame's attributes as R had them; row names handed out for changing go back as
+    // character.
+    std::shared_ptr<const detail::KeptAttributes> kept;
 };
 
 }  // namespace tandrel

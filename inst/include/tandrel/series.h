@@ -10,6 +10,7 @@
 #include <tandrel/forward.h>
 #include <tandrel/interface.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -48,7 +49,9 @@ class ZooSeries : public detail::UseRcppDateSwitch<&detail::ApiTable::zooSeriesU
     ZooSeries(std::vector<std::vector<double> >& data, std::vector<RcppDatetime>& index,
               double frequency);
 
-    // Reads an R zoo or zooreg object; the object is left untouched.
+    // Reads an R zoo, zooreg or xts object; the object is left untouched. Its class, column
+    // names and other attributes, its index's class and attributes (a time zone, yearmon,
+    // xts's tclass) and integer or logical storage of its values go back with it.
     explicit ZooSeries(SEXP x);
 
     // Each accessor hands out its vector only when the series keeps its data there.
@@ -116,6 +119,8 @@ class ZooSeries : public detail::UseRcppDateSwitch<&detail::ApiTable::zooSeriesU
     bool isZooreg_ = false;
     int nrow_ = 0;
     int ncol_ = 0;
+    // What the R object came with beyond its values and index entries.
+    std::shared_ptr<const detail::SeriesOrigin> origin_;
 };
 
 // Works out, for an index and the data it stamps, the row order (positions listed by ascending

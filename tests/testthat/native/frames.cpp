@@ -87,9 +87,14 @@ int factorLevelIndex(SEXP x, int i) { return Factor(x).getLevelIndex(i); }
 std::string factorLevelName(SEXP x, int k) { return Factor(x).getLevelName(k); }
 
 // [[Rcpp::export]]
-SEXP factorFromPositions(std::vector<int> positions, std::vector<std::string> labels) {
-    return Rcpp::wrap(Factor(positions, labels));
+SEXP factorFromPositions(std::vector<int> positions, std::vector<std::string> labels,
+                         Rcpp::Nullable<bool> ordered = R_NilValue) {
+    if (ordered.isNull()) return Rcpp::wrap(Factor(positions, labels));
+    return Rcpp::wrap(Factor(positions, labels, Rcpp::as<bool>(ordered)));
 }
+
+// [[Rcpp::export]]
+bool factorIsOrdered(SEXP x) { return Factor(x).isOrdered(); }
 
 // [[Rcpp::export]]
 SEXP factorWithNul() { return Rcpp::wrap(Factor({std::string("a\0b", 3)})); }
@@ -164,6 +169,19 @@ Rcpp::List dataFrameParts(SEXP x, bool useRcppDate = false) {
                               Rcpp::Named("rowNames") = frame.getRowNames());
 }
 
+// Which rows of each column a native caller sees as missing.
+// [[Rcpp::export]]
+Rcpp::List dataFrameMissing(SEXP x) {
+    const DataFrame frame(x);
+    Rcpp::List missing;
+    for (const FrameColumn& column : frame.getColumns()) {
+        Rcpp::LogicalVector rows(column.size());
+        for (int i = 0; i < column.size(); ++i) rows[i] = column.isMissing(i);
+        missing.push_back(rows);
+    }
+    return missing;
+}
+
 // [[Rcpp::export]]
 void printDataFrameColumns(SEXP x, bool useRcppDate = false) {
     RcppDateSwitch dates(useRcppDate);
@@ -198,6 +216,29 @@ SEXP wrapAfterEdit(SEXP x, std::string edit) {
         columns.front().getFactor() = Factor(std::vector<std::string>{"a"});
     }
     if (edit == "lengthen first column") columns.front().getDoubleVec().push_back(0.0);
+    // Every row a native caller writes holds a value, even where R had NA.
+    if (edit == "fill every row") {
+        for (FrameColumn& column : columns) {
+            switch (column.getColType()) {
+                case tandrel::STRING:
+                    column.getStringVec().assign(column.size(), "x");
+                    break;
+                case tandrel::LOGICAL:
+                    column.getBoolVec().assign(column.size(), false);
+                    break;
+                case tandrel::FINDATE:
+                    column.getFinDateVec().assign(column.size(), FinDate(1));
+                    break;
+                default:
+                    break;
+            }
+        }
+    }
+    if (edit == "copy columns") {
+        const std::vector<FrameColumn> copies = columns;
+        columns.clear();
+        for (const FrameColumn& column : copies) columns.push_back(column);
+    }
     return Rcpp::wrap(frame);
 }
 
@@ -215,8 +256,7 @@ Rcpp::List dataFrameMoved(SEXP x, bool breakShape) {
         error = e.what();
     }
     return Rcpp::List::create(
-        Rcpp::Named("copied") = copied, Rcpp::Named("moved") = moved,
-        Rcpp::Named("error") = error,
+        Rcpp::Named("copied") = copied, Rcpp::Named("moved") = moved, Rcpp::Named("error") = error,
         Rcpp::Named("columnsLeft") = static_cast<int>(given.getColumns().size()),
         Rcpp::Named("rowsLeft") = static_cast<int>(given.getRowNames().size()));
 }

@@ -86,6 +86,10 @@ SEXP act(ZooSeries& s, const std::string& action) {
         s.print();
         return R_NilValue;
     }
+    if (action == "halve values") {
+        for (double& v : s.vectorDouble()) v /= 2;
+        return Rcpp::wrap(s);
+    }
     if (action == "indexInt") return length(s.indexInt());
     if (action == "indexDouble") return length(s.indexDouble());
     if (action == "indexFinDate") return length(s.indexFinDate());

@@ -371,7 +371,7 @@ inline void FrameColumn::swap(FrameColumn& other) noexcept {
 
 // The payloads are owned through unique_ptr: taking them over leaves the built column empty.
 inline FrameColumn::FrameColumn(detail::Built<FrameColumn>&& built) noexcept
-    : colType(built.get().colType),
+    : colType(std::move(built.get().colType)),
       intVec(std::move(built.get().intVec)),
       doubleVec(std::move(built.get().doubleVec)),
       stringVec(std::move(built.get().stringVec)),

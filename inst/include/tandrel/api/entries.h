@@ -488,6 +488,14 @@ TANDREL_API_METHOD(bondModifiedDuration, double, tandrel::Bond, modifiedDuration
 TANDREL_API_METHOD(bondConvexity, double, tandrel::Bond, convexity,
                    (const FinDate& settlement, double yield), (settlement, yield), const)
 
+// ---- Round trips: ordered factors and the missing rows of a column -----------------------
+TANDREL_API_CONSTRUCTOR(factorFromPositionsOrdered, tandrel::Factor, Factor,
+                        (std::vector<int> positions, std::vector<std::string> labels,
+                         bool ordered),
+                        (positions, labels, ordered))
+TANDREL_API_METHOD(frameColumnIsMissing, bool, tandrel::FrameColumn, isMissing, (int i), (i),
+                   const)
+
 #undef TANDREL_API_FUNCTION
 #undef TANDREL_API_METHOD
 #undef TANDREL_API_CONSTRUCTOR

@@ -10,10 +10,11 @@
 #include <string>
 #include <vector>
 
-// Raised by one whenever a listed class changes its members in a way sizes may not show (a
-// member replaced by one of the same size, members reordered). Clients of the table versions
+// Raised by one whenever a listed class changes its data members. Clients of the table versions
 // before the layout check (5 and earlier) had revision 1: they are served only while it holds.
-#define TANDREL_LAYOUT_REVISION 1
+// Revision 2: Factor, FrameColumn, DataFrame and ZooSeries carry what goes back to R beyond the
+// values (an ordered flag, kept attributes, missing rows, the series' origin).
+#define TANDREL_LAYOUT_REVISION 2
 
 namespace tandrel {
 namespace detail {
