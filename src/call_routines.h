@@ -33,7 +33,15 @@
     ROUTINE(calendarYears_, (SEXP calendar))                               \
     ROUTINE(addBusDays_, (SEXP dates, SEXP n, SEXP calendar))              \
     ROUTINE(businessDaysBetween_, (SEXP from, SEXP to, SEXP calendar))     \
-    ROUTINE(holidays_, (SEXP calendar, SEXP from, SEXP to, SEXP weekends))
+    ROUTINE(holidays_, (SEXP calendar, SEXP from, SEXP to, SEXP weekends))  \
+    ROUTINE(isHoliday_, (SEXP dates, SEXP calendar))                       \
+    ROUTINE(isWeekend_, (SEXP dates, SEXP calendar))                       \
+    ROUTINE(rollBusDay_, (SEXP dates, SEXP convention, SEXP calendar))     \
+    ROUTINE(addPeriod_, (SEXP dates, SEXP period, SEXP convention, SEXP endOfMonth, SEXP calendar)) \
+    ROUTINE(businessDays_, (SEXP from, SEXP to, SEXP calendar))            \
+    ROUTINE(endOfMonth_, (SEXP dates, SEXP calendar))                      \
+    ROUTINE(isEndOfMonth_, (SEXP dates, SEXP calendar))                    \
+    ROUTINE(easterSunday_, (SEXP years))
 
 extern "C" {
 #define TANDREL_DECLARE_ROUTINE(name, params) attribute_visible SEXP name params;

@@ -18,6 +18,8 @@ class RcppVector;
 namespace tandrel {
 class FinDate;
 class BusinessCalendar;
+enum class BusDayConvention : int;
+enum class PeriodUnit : int;
 struct MonthDayYear;
 enum SerialType : int;
 namespace FinEnum {

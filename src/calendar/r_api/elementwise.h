@@ -92,6 +92,10 @@ class Cursor {
     typename Argument::Stored stored_{};
 };
 
+// How many elements a loop computes between two looks for an interrupt from the user, which
+// throws and so leaves the loop (and frees its result) before R handles it.
+constexpr R_xlen_t interruptInterval = 8192;
+
 [[noreturn]] void failResult(const char* function, R_xlen_t i, const char* problem);
 
 // The result's names (those of the first argument, when it is as long) and, for dates, class.
@@ -106,11 +110,14 @@ void fill(SEXP result, const char* function, Function& f, Cursor<Argument>... cu
     const R_xlen_t n = Rf_xlength(result);
     R_xlen_t i = 0;
     try {
-        for (; i < n; ++i) {
-            // Every argument is read, so an unusable element is refused even beside an NA.
-            out[i] =
-                (cursor.read() & ...) ? Result::store(f(cursor.value()...)) : Result::missing();
-            (cursor.advance(), ...);
+        while (i < n) {
+            for (const R_xlen_t end = std::min(n, i + interruptInterval); i < end; ++i) {
+                // Every argument is read, so an unusable element is refused even beside an NA.
+                out[i] = (cursor.read() & ...) ? Result::store(f(cursor.value()...))
+                                               : Result::missing();
+                (cursor.advance(), ...);
+            }
+            if (i < n) Rcpp::checkUserInterrupt();
         }
     } catch (const ArgumentError&) {
         throw;

@@ -4,6 +4,7 @@
 #include <tandrel/classic.h>
 #include <tandrel/interface.h>
 
+#include <algorithm>
 #include <iterator>
 
 #include "../../call_routines.h"
@@ -26,6 +27,30 @@ const NameTable weekdays{FinDate::weekdayName, 7, 0};
 
 FinEnum::DayCountConvention conventionOf(int code) {
     return static_cast<FinEnum::DayCountConvention>(code);
+}
+
+// serialNumber of a date written out, the day number less the system's origin (the type is
+// checked already): the call would cost as much as the rest of the loop.
+double serialOf(Day d, int code) {
+    return static_cast<double>(d.jdn) - FinDate::serialOffsets[code];
+}
+
+// The serial numbers of dates in one system. With one type for all, the element loop's work per
+// element (recycling, reading the type) would cost more than the subtraction, so this loop is
+// its own; the dates are read, checked and named as there, and interrupts looked for as often.
+SEXP serialNumbersOf(const DateArgument& dates, int code) {
+    const R_xlen_t n = dates.size();
+    Rcpp::Shield<SEXP> result(callR([n] { return Rf_allocVector(REALSXP, n); }));
+    double* out = REAL(result);
+    for (R_xlen_t i = 0; i < n;) {
+        for (const R_xlen_t end = std::min(n, i + rapi::detail::interruptInterval); i < end; ++i) {
+            int jdn;
+            out[i] = dates.read(i, jdn) ? serialOf(Day{jdn}, code) : NA_REAL;
+        }
+        if (i < n) Rcpp::checkUserInterrupt();
+    }
+    rapi::detail::finishResult(result, dates.object(), false);
+    return result;
 }
 
 template <FinDate (FinDate::*rule)() const>
@@ -119,34 +144,32 @@ SEXP nthWeekday_(SEXP dates, SEXP n, SEXP weekday) {
     return guardRCall([&] {
         const char* function = "nthWeekday";
         DateArgument from(dates, {function, "dates"});
-        WholeNumberArgument nth(n, {function, "n"});
+        WeekdayOrdinalArgument nth(n, {function, "n"});
         CodeArgument day(weekday, {function, "weekday"}, weekdays, true);
         return mapElements<DateResult>(
             function, [](FinDate d, int k, int w) { return d.nthWeekday(k, w); }, from, nth, day);
     });
 }
 
-// A POSIXct x is a vector of instants; anything else a vector of dates.
+// A POSIXct arrives as its days in its own time zone, the time of day added in R/calendar.R.
 SEXP serialNumber_(SEXP x, SEXP type) {
     return guardRCall([&] {
         const char* function = "serialNumber";
-        CodeArgument system(type, {function, "type"}, serialTypes, false);
-        if (Rf_inherits(x, "POSIXct")) {
-            InstantArgument instants(x, {function, "x"});
-            return mapElements<NumberResult>(
-                function,
-                [](RcppDatetime t, int code) { return serialNumber(t, SerialType(code)); },
-                instants, system);
-        }
-        // serialNumber of a date written out, the day number less the system's origin (the
-        // type is checked already): the call would cost as much as the rest of the loop.
         DateArgument dates(x, {function, "x"});
+        CodeArgument system(type, {function, "type"}, serialTypes, false);
+        int code;
+        if (system.size() == 1 && system.read(0, code)) return serialNumbersOf(dates, code);
         return mapElements<NumberResult>(
-            function,
-            [](Day d, int code) {
-                return static_cast<double>(d.jdn) - FinDate::serialOffsets[code];
-            },
-            dates, system);
+            function, [](Day d, int code) { return serialOf(d, code); }, dates, system);
+    });
+}
+
+SEXP easterSunday_(SEXP years) {
+    return guardRCall([&] {
+        const char* function = "easterSunday";
+        WholeNumberArgument year(years, {function, "years"});
+        return mapElements<DateResult>(
+            function, [](int y) { return FinDate::easterSunday(y); }, year);
     });
 }
 

@@ -16,7 +16,7 @@
 
 // Raised by one whenever entries are appended to tandrel/api/entries.h. A client built against
 // version N works with any library whose table has version N or later.
-#define TANDREL_API_VERSION 5
+#define TANDREL_API_VERSION 6
 
 // The name under which the library registers the getter of its table.
 #define TANDREL_API_GETTER "native_api"
