@@ -66,6 +66,8 @@ class DateArgument {
     R_xlen_t size() const { return size_; }
     SEXP object() const { return x_; }
     const ArgumentName& name() const { return name_; }
+    // The day counts when they are stored as doubles, for loops of their own; else null.
+    const double* doubleDays() const { return days_; }
     static Day value(int jdn) { return Day{jdn}; }
     bool read(R_xlen_t j, int& jdn) const {
         if (days_) {
