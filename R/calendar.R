@@ -115,9 +115,11 @@ serialNumber <- function(x, type = "R") {
   whole <- floor(days)
   dates <- structure(whole, class = "Date", names = names(x))
   serials <- calendar_result(.Call("serialNumber_", dates, type, PACKAGE = "tandrel"))
+  # The serial of the day less the day is the system's origin, added to the time in one step.
   keeps_time <- rep_len(type %in% c("R", "Excel1900", "Excel1904"), length(serials))
-  time_of_day <- rep_len(days - whole, length(serials))
-  serials[keeps_time] <- serials[keeps_time] + time_of_day[keeps_time]
+  days <- rep_len(days, length(serials))
+  whole <- rep_len(whole, length(serials))
+  serials[keeps_time] <- days[keeps_time] + (serials[keeps_time] - whole[keeps_time])
   serials
 }
 
