@@ -459,13 +459,19 @@ std::vector<FinDate> BusinessCalendar::holidays(const FinDate& from, const FinDa
     return found;
 }
 
+// The weekday is carried along rather than computed for every day; the days are checked
+// against the calendar's years at both ends already.
 std::vector<FinDate> BusinessCalendar::businessDays(const FinDate& from, const FinDate& to) const {
     const int f = checkedJDN(from), t = checkedJDN(to);
     std::vector<FinDate> days;
     if (t < f) return days;
     days.reserve(static_cast<std::size_t>(businessDaysFromTo(f, t + 1LL)));
-    for (long long jdn = f; jdn <= t; ++jdn)
-        if (isBusinessDay(jdn)) days.push_back(dateAt(jdn));
+    int weekday = weekdayOf(f);
+    for (long long jdn = f; jdn <= t; ++jdn) {
+        if (((weekend_ >> weekday) & 1u) == 0 && !isClosedWeekday(jdn))
+            days.emplace_back(static_cast<int>(jdn - FinDate::R_Offset));
+        weekday = weekday == 6 ? 0 : weekday + 1;
+    }
     return days;
 }
 

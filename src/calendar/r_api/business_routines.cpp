@@ -45,12 +45,16 @@ SEXP roll(SEXP dates, SEXP calendar, const char* function) {
                                 [](FinDate d, const BusinessCalendar& c) { return (d.*rule)(c); });
 }
 
-// A Date vector of the given day numbers.
-SEXP rDates(const std::vector<int>& jdns) {
+double rDays(int jdn) { return static_cast<double>(jdn) - FinDate::R_Offset; }
+double rDays(const FinDate& date) { return rDays(date.getJDN()); }
+
+// A Date vector of the given days (day numbers or dates).
+template <typename Element>
+SEXP rDates(const std::vector<Element>& days) {
     return callR([&] {
-        SEXP dates = Rf_protect(Rf_allocVector(REALSXP, static_cast<R_xlen_t>(jdns.size())));
-        std::transform(jdns.begin(), jdns.end(), REAL(dates),
-                       [](int jdn) { return static_cast<double>(jdn) - FinDate::R_Offset; });
+        SEXP dates = Rf_protect(Rf_allocVector(REALSXP, static_cast<R_xlen_t>(days.size())));
+        std::transform(days.begin(), days.end(), REAL(dates),
+                       [](const Element& day) { return rDays(day); });
         SEXP dateClass = Rf_protect(Rf_mkString("Date"));
         Rf_setAttrib(dates, R_ClassSymbol, dateClass);
         Rf_unprotect(2);
@@ -207,11 +211,7 @@ SEXP businessDays_(SEXP from, SEXP to, SEXP calendar) {
         const ArgumentName fromName{function, "from"}, toName{function, "to"};
         const int first = singleDay(CalendarDateArgument(from, fromName, c), fromName);
         const int last = singleDay(CalendarDateArgument(to, toName, c), toName);
-        const std::vector<FinDate> days = c.businessDays(Day{first}, Day{last});
-        std::vector<int> jdns(days.size());
-        std::transform(days.begin(), days.end(), jdns.begin(),
-                       [](const FinDate& d) { return d.getJDN(); });
-        return rDates(jdns);
+        return rDates(c.businessDays(Day{first}, Day{last}));
     });
 }
 
@@ -283,11 +283,7 @@ SEXP holidays_(SEXP calendar, SEXP from, SEXP to, SEXP weekends) {
         const int first = singleDay(CalendarDateArgument(from, fromName, c), fromName);
         const int last = singleDay(CalendarDateArgument(to, toName, c), toName);
         const bool all = singleFlag(weekends, {function, "weekends"});
-        const std::vector<FinDate> days = c.holidays(Day{first}, Day{last}, all);
-        std::vector<int> jdns(days.size());
-        std::transform(days.begin(), days.end(), jdns.begin(),
-                       [](const FinDate& d) { return d.getJDN(); });
-        return rDates(jdns);
+        return rDates(c.holidays(Day{first}, Day{last}, all));
     });
 }
 
