@@ -265,9 +265,7 @@ bool BusinessCalendar::isHoliday(const FinDate& date) const {
     return std::binary_search(holidays_.begin(), holidays_.end(), checkedJDN(date));
 }
 
-bool BusinessCalendar::isWeekend(const FinDate& date) const {
-    return onWeekend(checkedJDN(date));
-}
+bool BusinessCalendar::isWeekend(const FinDate& date) const { return onWeekend(checkedJDN(date)); }
 
 long long BusinessCalendar::firstBusinessDayFrom(long long jdn) const {
     for (;; ++jdn) {
@@ -381,9 +379,7 @@ FinDate BusinessCalendar::endOfMonth(const FinDate& date) const {
 }
 
 // As the end-of-month rule of a schedule reads it: no business day of the month comes later.
-bool BusinessCalendar::isEndOfMonth(const FinDate& date) const {
-    return date >= endOfMonth(date);
-}
+bool BusinessCalendar::isEndOfMonth(const FinDate& date) const { return date >= endOfMonth(date); }
 
 // Any seven consecutive days hold the same number of weekdays, so whole weeks are skipped at
 // once and the rest of a week is read off the weekend's bits.
@@ -474,6 +470,5 @@ std::vector<FinDate> BusinessCalendar::businessDays(const FinDate& from, const F
     }
     return days;
 }
-
 
 }  // namespace tandrel

@@ -51,7 +51,8 @@ FinDate FinDate::nthWeekday(int n, int weekday) const {
     checkWeekday(weekday, "nthWeekday");
     if (n < 0) {
         FinDate last = endOfMonth();
-        last.shiftBy(-((last.getWeekday() - weekday + 7) % 7) - 7LL * (-static_cast<long long>(n) - 1));
+        last.shiftBy(-((last.getWeekday() - weekday + 7) % 7) -
+                     7LL * (-static_cast<long long>(n) - 1));
         return last;
     }
     FinDate first(getMonth(), 1, getYear());

@@ -41,9 +41,8 @@ struct BusinessCalendarTables {
 };
 template <typename Unused>
 const std::string BusinessCalendarTables<Unused>::BusDayConventionStr[7] = {
-    "unadjusted",         "following",
-    "modified following", "preceding",
-    "modified preceding", "half-month modified following",
+    "unadjusted", "following",          "modified following",
+    "preceding",  "modified preceding", "half-month modified following",
     "nearest"};
 }  // namespace detail
 

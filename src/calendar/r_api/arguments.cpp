@@ -115,7 +115,6 @@ int DateArgument::julianDayOfText(R_xlen_t j) const {
     return jdn;
 }
 
-
 // ---- Numbers, flags and codes --------------------------------------------------------------
 
 NumberArgument::NumberArgument(SEXP x, ArgumentName name)

@@ -52,7 +52,8 @@ SEXP heldFields() {
 
 std::array<SEXP, fieldCount> fieldsOf(SEXP object) {
     std::array<SEXP, fieldCount> fields;
-    for (int k = 0; k < fieldCount; ++k) fields[static_cast<std::size_t>(k)] = VECTOR_ELT(object, k);
+    for (int k = 0; k < fieldCount; ++k)
+        fields[static_cast<std::size_t>(k)] = VECTOR_ELT(object, k);
     return fields;
 }
 
@@ -61,7 +62,8 @@ void moveToFront(std::vector<ObjectEntry>& entries, std::size_t at) {
     SEXP held = heldFields();
     SEXP moved = VECTOR_ELT(held, static_cast<R_xlen_t>(at));
     for (std::size_t k = at; k > 0; --k)
-        SET_VECTOR_ELT(held, static_cast<R_xlen_t>(k), VECTOR_ELT(held, static_cast<R_xlen_t>(k - 1)));
+        SET_VECTOR_ELT(held, static_cast<R_xlen_t>(k),
+                       VECTOR_ELT(held, static_cast<R_xlen_t>(k - 1)));
     SET_VECTOR_ELT(held, 0, moved);
     std::rotate(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(at),
                 entries.begin() + static_cast<std::ptrdiff_t>(at + 1));

@@ -15,7 +15,8 @@ namespace rapi {
 using SharedCalendar = std::shared_ptr<const BusinessCalendar>;
 
 // The calendar of the built-in names joined in `key`, built by `build` the first time.
-SharedCalendar cachedByNames(const std::string& key, const std::function<BusinessCalendar()>& build);
+SharedCalendar cachedByNames(const std::string& key,
+                             const std::function<BusinessCalendar()>& build);
 
 // The calendar of a businessCalendar() object, built by `build` unless the object's four fields
 // are the very R objects of a recent call. The cache holds those objects, so none is freed while

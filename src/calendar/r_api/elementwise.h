@@ -113,8 +113,8 @@ void fill(SEXP result, const char* function, Function& f, Cursor<Argument>... cu
         while (i < n) {
             for (const R_xlen_t end = std::min(n, i + interruptInterval); i < end; ++i) {
                 // Every argument is read, so an unusable element is refused even beside an NA.
-                out[i] = (cursor.read() & ...) ? Result::store(f(cursor.value()...))
-                                               : Result::missing();
+                out[i] =
+                    (cursor.read() & ...) ? Result::store(f(cursor.value()...)) : Result::missing();
                 (cursor.advance(), ...);
             }
             if (i < n) Rcpp::checkUserInterrupt();
