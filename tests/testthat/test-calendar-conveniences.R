@@ -18,7 +18,9 @@ calendar_cases <- list(
   made_up = list(
     name = "UnitedKingdom", weekend = c("Fri", "Sat"),
     holidays = c(days_between("2022-08-01", "2022-08-31"), as.Date("2021-03-03"))
-  )
+  ),
+  # Holidays too far apart for the bit index: the sorted list is searched instead.
+  far_flung = list(name = NULL, holidays = as.Date(c("2021-03-03", "2022-08-01", "5000-01-01")))
 )
 native_spec <- function(case) {
   spec <- list(name = "WeekendsOnly", holidays = NULL, weekend = c("Sat", "Sun"), remove = NULL)
@@ -58,6 +60,10 @@ test_that("rolls, periods and month ends are the C++ calendar's, on every day of
     expect_identical(businessDays("2020-01-01", "2023-12-31", calendar),
                      native$calendar_business_days(spec, grid[1], grid[length(grid)]),
                      label = name)
+    for (span in list(grid, grid[40:101], grid[1:1])) {
+      expect_identical(businessDays(span[1], span[length(span)], calendar),
+                       span[isBusDay(span, calendar)], label = name)
+    }
   }
 })
 
@@ -319,8 +325,11 @@ test_that("a long loop stops at an interrupt and leaves the calendar functions w
   dates <- structure(as.numeric(seq_len(4e7)), class = "Date")
   setTimeLimit(elapsed = 0.2, transient = TRUE)
   on.exit(setTimeLimit())
-  stopped <- tryCatch(addPeriod(dates, "6M", "modified following", TRUE, "WeekendsOnly"),
-                      interrupt = function(e) "interrupted")
+  # R reports the time limit as it reaches it, on the console, then the loop sees an interrupt.
+  capture.output(type = "message", {
+    stopped <- tryCatch(addPeriod(dates, "6M", "modified following", TRUE, "WeekendsOnly"),
+                        interrupt = function(e) "interrupted")
+  })
   setTimeLimit()
   expect_identical(stopped, "interrupted")
   expect_identical(addPeriod(dates[1:2], "6M"), as.Date(c("1970-07-02", "1970-07-03")))
