@@ -33,19 +33,23 @@ bool isAscii(const char* text) {
 // Built-in names are ASCII, so names are read as they are; a missing or other name is left to
 // the library, which refuses it with its message.
 SharedCalendar calendarOfNames(SEXP names) {
-    std::vector<std::string> known;
-    std::string key;  // the names, each ended by a character no name holds
+    // The names, each ended by a character no name holds; kept between calls, so that a call
+    // that finds its calendar cached allocates nothing here.
+    static std::string key;
+    key.clear();
     for (R_xlen_t k = 0; k < XLENGTH(names); ++k) {
         SEXP name = STRING_ELT(names, k);
         if (name == NA_STRING || !isAscii(CHAR(name))) {
             BusinessCalendar::fromR(names, R_NilValue, R_NilValue, R_NilValue);
             throw std::range_error("BusinessCalendar: unknown calendar");  // not reached
         }
-        known.emplace_back(CHAR(name));
-        key += known.back();
+        key += CHAR(name);
         key += '\n';
     }
-    return cachedByNames(key, [&known] {
+    return cachedByNames(key, [names] {
+        std::vector<std::string> known;
+        for (R_xlen_t k = 0; k < XLENGTH(names); ++k)
+            known.emplace_back(CHAR(STRING_ELT(names, k)));
         return BusinessCalendar(known, {}, {}, BusinessCalendar::SaturdaySunday);
     });
 }
