@@ -10,7 +10,6 @@
 #include <stdexcept>
 
 #include "holiday_rules.h"
-#include "integer_math.h"
 #include "iso_date.h"
 
 namespace tandrel {
@@ -456,51 +455,18 @@ std::vector<FinDate> BusinessCalendar::holidays(const FinDate& from, const FinDa
     return found;
 }
 
-// The closed weekdays among the 64 days from jdn on, bit k for day jdn + k.
-std::uint64_t BusinessCalendar::closedWeekdaysFrom(long long jdn) const {
-    std::uint64_t closed = 0;
-    if (closedBits_.empty()) {
-        auto it = std::lower_bound(weekdayHolidays_.begin(), weekdayHolidays_.end(), jdn);
-        for (; it != weekdayHolidays_.end() && *it < jdn + 64; ++it)
-            closed |= std::uint64_t{1} << (*it - jdn);
-        return closed;
-    }
-    // The two words the 64 days overlap, each shifted into place; words outside the index are
-    // free of closed days.
-    const long long words = static_cast<long long>(closedBits_.size());
-    const long long offset = jdn - closedBase_;
-    const long long word = detail::floorDiv(offset, 64LL);
-    const int shift = static_cast<int>(offset - 64 * word);
-    const auto wordAt = [&](long long k) {
-        return k >= 0 && k < words ? closedBits_[static_cast<std::size_t>(k)] : 0;
-    };
-    closed = wordAt(word) >> shift;
-    if (shift > 0) closed |= wordAt(word + 1) << (64 - shift);
-    return closed;
-}
-
-// Sixty-four days at a time: the business weekdays of the stretch less its closed weekdays,
-// then one step per business day.
+// The weekday is carried along rather than computed for every day; the days are checked
+// against the calendar's years at both ends already.
 std::vector<FinDate> BusinessCalendar::businessDays(const FinDate& from, const FinDate& to) const {
     const int f = checkedJDN(from), t = checkedJDN(to);
     std::vector<FinDate> days;
     if (t < f) return days;
     days.reserve(static_cast<std::size_t>(businessDaysFromTo(f, t + 1LL)));
-    // The business weekdays of 64 days from a day of each weekday, bit k for the k-th day.
-    std::uint64_t open[7];
-    for (int w = 0; w < 7; ++w) {
-        open[w] = 0;
-        for (int k = 0; k < 64; ++k)
-            if (((weekend_ >> ((w + k) % 7)) & 1u) == 0) open[w] |= std::uint64_t{1} << k;
-    }
     int weekday = weekdayOf(f);
-    for (long long start = f; start <= t; start += 64) {
-        std::uint64_t business = open[weekday] & ~closedWeekdaysFrom(start);
-        if (t - start < 63) business &= (std::uint64_t{1} << (t - start + 1)) - 1;
-        for (; business != 0; business &= business - 1)
-            days.emplace_back(
-                static_cast<int>(start + __builtin_ctzll(business) - FinDate::R_Offset));
-        weekday = (weekday + 64) % 7;
+    for (long long jdn = f; jdn <= t; ++jdn) {
+        if (((weekend_ >> weekday) & 1u) == 0 && !isClosedWeekday(jdn))
+            days.emplace_back(static_cast<int>(jdn - FinDate::R_Offset));
+        weekday = weekday == 6 ? 0 : weekday + 1;
     }
     return days;
 }

@@ -181,7 +181,6 @@ class BusinessCalendar {
     FinDate nearest(long long jdn) const;
     bool isClosedWeekday(long long jdn) const;
     long long closedWeekdaysBefore(long long jdn) const;
-    std::uint64_t closedWeekdaysFrom(long long jdn) const;
     long long firstBusinessDayFrom(long long jdn) const;
     long long lastBusinessDayUpTo(long long jdn) const;
     long long weekdaysAfter(long long jdn, long long n) const;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <climits>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -211,7 +212,37 @@ SEXP businessDays_(SEXP from, SEXP to, SEXP calendar) {
         const ArgumentName fromName{function, "from"}, toName{function, "to"};
         const int first = singleDay(CalendarDateArgument(from, fromName, c), fromName);
         const int last = singleDay(CalendarDateArgument(to, toName, c), toName);
-        return rDates(c.businessDays(Day{first}, Day{last}));
+        if (last < first) return rDates(std::vector<int>());
+        const R_xlen_t count = static_cast<R_xlen_t>(c.businessDaysBetween(Day{first}, Day{last})) +
+                               (c.isBusDay(Day{last}) ? 1 : 0);
+        Rcpp::Shield<SEXP> days(callR([count] { return Rf_allocVector(REALSXP, count); }));
+        // Written straight into the result, which the list of BusinessCalendar::businessDays
+        // would double: each day outside the weekend but for the closed weekdays, which come in
+        // order.
+        const std::vector<FinDate> closed = c.holidays(Day{first}, Day{last}, false);
+        auto nextClosed = closed.begin();
+        const unsigned weekend = c.weekend();
+        double* out = REAL(days);
+        R_xlen_t written = 0;
+        int weekday = FinDate(first - FinDate::R_Offset).getWeekday();
+        for (int jdn = first;; ++jdn) {
+            if (nextClosed != closed.end() && nextClosed->getJDN() == jdn) {
+                ++nextClosed;
+            } else if (((weekend >> weekday) & 1u) == 0) {
+                if (written == count) throw std::logic_error("businessDays: miscounted days");
+                out[written++] = rDays(jdn);
+            }
+            if (jdn == last) break;
+            weekday = weekday == 6 ? 0 : weekday + 1;
+            if (((jdn - first) & 0xFFFFF) == 0xFFFFF) Rcpp::checkUserInterrupt();
+        }
+        if (written != count) throw std::logic_error("businessDays: miscounted days");
+        return callR([&] {
+            SEXP dateClass = Rf_protect(Rf_mkString("Date"));
+            Rf_setAttrib(days, R_ClassSymbol, dateClass);
+            Rf_unprotect(1);
+            return static_cast<SEXP>(days);
+        });
     });
 }
 
