@@ -102,7 +102,7 @@ SharedCalendar cachedByFields(SEXP object, const std::function<BusinessCalendar(
             SET_VECTOR_ELT(list, k, fields[static_cast<std::size_t>(k)]);
         return list;
     });
-    // Nothing allocates from here until the slot takes `kept` over.
+    // Nothing calls R from here until the slot takes `kept` over.
     if (static_cast<R_xlen_t>(entries.size()) == objectEntries) entries.pop_back();
     entries.push_back(ObjectEntry{fields, built});
     SET_VECTOR_ELT(held, static_cast<R_xlen_t>(entries.size() - 1), kept);
