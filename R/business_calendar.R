@@ -1,6 +1,7 @@
 # Business calendars for R. A calendar is a plain list of what describes it (built-in names,
 # added holidays, weekend, removed holidays), so it can be saved and reloaded; the native
-# routines build the calendar from it on every call (src/calendar/r_api/business_routines.cpp).
+# routines build the calendar from it and keep it while the object is unchanged
+# (src/calendar/r_api/calendar_cache.cpp).
 
 calendar_fields <- c("name", "holidays", "weekend", "remove")
 
@@ -46,6 +47,11 @@ businessDaysBetween <- function(from, to, calendar = "WeekendsOnly") {
                         calendar_argument(calendar, "businessDaysBetween"), PACKAGE = "tandrel"))
 }
 
+businessDays <- function(from, to, calendar = "WeekendsOnly") {
+  .Call("businessDays_", calendar_dates(from, "businessDays"), calendar_dates(to, "businessDays"),
+        calendar_argument(calendar, "businessDays"), PACKAGE = "tandrel")
+}
+
 addBusDays <- function(dates, n, calendar = "WeekendsOnly") {
   dates <- calendar_dates(dates, "addBusDays")
   calendar_result(.Call("addBusDays_", dates, n, calendar_argument(calendar, "addBusDays"),
@@ -53,10 +59,10 @@ addBusDays <- function(dates, n, calendar = "WeekendsOnly") {
 }
 
 # What the native routines read as a calendar: a businessCalendar() object, or built-in names
-# with the weekend of Saturday and Sunday.
+# (with the weekend of Saturday and Sunday).
 calendar_argument <- function(calendar, fn) {
   if (is.character(calendar)) {
-    return(list(calendar, NULL, c("Sat", "Sun"), NULL))
+    return(calendar)
   }
   if (inherits(calendar, "businessCalendar")) {
     if (is.list(calendar) && identical(names(calendar), calendar_fields)) {

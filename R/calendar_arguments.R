@@ -10,8 +10,7 @@ calendar_dates <- function(x, fn, arg = deparse(substitute(x))) {
     return(x)
   }
   if (inherits(x, "POSIXct")) {
-    tz <- attr(x, "tzone")
-    days <- as.Date(x, tz = if (is.null(tz)) "" else tz[[1L]])
+    days <- as.Date(x, tz = time_zone_of(x, fn, arg))
     names(days) <- names(x)
     return(days)
   }
@@ -19,6 +18,34 @@ calendar_dates <- function(x, fn, arg = deparse(substitute(x))) {
     "%s: %s must be a Date, POSIXct or \"YYYY-MM-DD\" character vector, not %s",
     fn, arg, class(x)[[1L]]
   ), call. = FALSE)
+}
+
+# The time zone a POSIXct is read in: its own, or the session's when it has none (NULL or "").
+time_zone_of <- function(x, fn, arg = deparse(substitute(x))) {
+  tz <- attr(x, "tzone")
+  if (is.null(tz)) {
+    return("")
+  }
+  if (!is.character(tz) || length(tz) == 0 || is.na(tz[[1L]])) {
+    stop(sprintf(
+      "%s: %s has tzone %s; a POSIXct's tzone is a time zone name, or \"\" for the session's",
+      fn, arg, paste(deparse(tz), collapse = "")
+    ), call. = FALSE)
+  }
+  tz[[1L]]
+}
+
+# The days since 1970-01-01 that a POSIXct's time zone shows on its wall clock, the time of day
+# as a fraction.
+wall_clock_days <- function(x, fn) {
+  wall <- as.POSIXlt(x, tz = time_zone_of(x, fn, "x"))
+  offset <- wall$gmtoff
+  if (is.null(offset)) offset <- 0 # UTC, which R leaves without offsets
+  if (anyNA(offset[!is.na(x)])) {
+    # A platform that gives no offset: the wall clock from the fields.
+    return(as.numeric(as.Date(wall)) + (wall$hour * 3600 + wall$min * 60 + wall$sec) / 86400)
+  }
+  (as.numeric(x) + offset) / 86400
 }
 
 # The result of a native loop, with its notes turned into warnings of the calling function:

@@ -24,8 +24,8 @@ spxDate(dates)
   \item{weekday}{weekdays as numbers 0 (Sunday) to 6 (Saturday) or as
     \code{"Sun"}, \code{"Mon"}, \code{"Tue"}, \code{"Wed"}, \code{"Thu"},
     \code{"Fri"}, \code{"Sat"}.}
-  \item{n}{whole numbers: which occurrence in the month; 1 or less is the
-    first.}
+  \item{n}{whole numbers, 1 to 5 counting from the month's start or -1 to -5
+    counting from its end (-1 is the last); any other is refused.}
 }
 \value{A Date vector.}
 \details{
@@ -36,8 +36,9 @@ spxDate(dates)
 
   \code{nextWeekday} gives the first such weekday strictly after each date, a
   week later when the date already falls on it. \code{nthWeekday} counts from
-  the first day of the date's month; an occurrence the month does not have
-  lies in the next month.
+  the first day of the date's month, or back from its last day for negative
+  \code{n}; an occurrence the month does not have lies in the next month (the
+  previous one for negative \code{n}).
 
   \code{immDate} is the Monday before the third Wednesday of the date's month
   (two business days before it); \code{spxDate} is the Saturday after the
@@ -49,6 +50,7 @@ addMonths("2010-01-31", 1:3)
 addMonths("2010-02-28", 1, endOfMonth = c(FALSE, TRUE))
 nextWeekday("2010-03-05", c("Fri", "Mon"))     # a week later, then the next Monday
 nthWeekday("2010-03-01", 3, "Wed")
+nthWeekday("2024-05-01", -1, "Mon")                # the last Monday of May
 immDate(c("2010-03-01", "2010-06-30"))
 spxDate("2010-03-01")
 }

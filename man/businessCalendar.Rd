@@ -24,9 +24,11 @@ calendars()
     \code{NULL}: none, the weekend alone.}
   \item{holidays}{days added as holidays (Date, POSIXct or
     \code{"YYYY-MM-DD"} text, as in \link{calendar-conventions}), or
-    \code{NULL}.}
+    \code{NULL}. A day outside the years of the named calendars is refused,
+    since no query could reach it.}
   \item{weekend}{the weekdays that are never business days, as
-    \code{"Sun"} to \code{"Sat"} or 0 to 6 (Sunday 0); \code{NULL} for none.}
+    \code{"Sun"} to \code{"Sat"} or 0 to 6 (Sunday 0); \code{NULL} for none.
+    A factor is refused: its codes number its levels, not weekdays.}
   \item{remove}{days taken out of the built-in holidays (the market is open
     on them), or \code{NULL}. A day both removed and added is a holiday.}
   \item{x}{a business calendar.}
@@ -36,9 +38,11 @@ calendars()
   \code{businessCalendar}: an object of class \code{"businessCalendar"}, a
   plain list of \code{name}, \code{holidays} (sorted Dates without repeats),
   \code{weekend} (weekday names, Monday first) and \code{remove} (sorted
-  Dates). It holds no native state: each function builds the calendar from it
-  when called, so a calendar saved with \code{saveRDS} and read back means
-  the same. \code{calendars}: the built-in names. \code{print}: \code{x},
+  Dates). It holds no native state: the functions build the calendar from it
+  and keep the built calendar while the object's fields are unchanged (a
+  built-in name is built once per session), so a calendar saved with
+  \code{saveRDS} and read back means the same, and one changed after use is
+  built again. \code{calendars}: the built-in names. \code{print}: \code{x},
   invisibly.
 }
 \details{

@@ -40,6 +40,11 @@
   \code{type}, \code{months}, \code{weekday} and the others are vectors too,
   so that, for instance, a portfolio may mix day-count conventions.
 
+  A POSIXct is read as the date its own time zone (attribute \code{"tzone"})
+  shows, or the session's when it has none or \code{""}; a \code{"tzone"}
+  that is \code{NA}, empty or not text is refused. Long calls look for an
+  interrupt every few thousand elements and stop cleanly.
+
   \code{NA} in any argument gives \code{NA} for that element, never an error
   (the C++ functions refuse missing values). \code{yearFrac} gives \code{NA}
   where \code{date1} is on or after \code{date2} and warns once with the
@@ -51,13 +56,30 @@
 \section{tandrel's own rules}{
   Users of other libraries will find these differences:
   \itemize{
-    \item \strong{ACT/ACT} divides each calendar year's days by that year's
-      length, and the day from 31 December to 1 January counts toward the
-      later year: from 31 December 2011 to 1 January 2012 is 1/366.
-    \item \strong{30/360 PSA1 and PSA2} take 28 February as the end of
-      February in every year, leap years included (with
-      \code{\link{adjustFebruary}} on): from 28 February 2012 to 31 March 2012
-      counts 30 days, as from a 30th to a 30th.
+    \item \strong{ACT/ACT} (ISDA) divides each calendar year's days by that
+      year's length, and the day from 31 December to 1 January counts toward
+      the later year: from 31 December 2011 to 1 January 2012 is 1/366.
+      \code{extraDays} other than 0 is refused under it, since an extra day
+      belongs to no year.
+    \item \strong{The four 30/360 counts} move a day to the 30th as follows
+      (with the earlier date first; February's end is the 28th in every
+      year, or the 29th in a leap year):
+      \itemize{
+        \item \code{"30/360 ISDA"} is the bond basis (30/360, "30/360 US"
+          without its February rule, ISDA 2006 section 4.16(f)): a 31st as the
+          earlier date becomes the 30th, and a 31st as the later date too when
+          the earlier one is then the 30th. February's end is not moved.
+        \item \code{"30/360 Euro"} is the Eurobond basis (30E/360, ISDA
+          4.16(g)): every 31st becomes the 30th.
+        \item \code{"30/360 PSA1"} is the PSA (SIA) rule: the bond basis, and
+          with \code{\link{adjustFebruary}} on, February's end as the earlier
+          date becomes the 30th too (from 28 February 2012 to 31 March 2012 is
+          30 days). February's end as the later date is left.
+        \item \code{"30/360 PSA2"} behaves as the Italian 30/360: February's end
+          as the earlier date always becomes the 30th, and as the later date
+          when \code{\link{adjustFebruary}} is on; any other 31st, earlier or
+          later, becomes the 30th, whatever the other date.
+      }
     \item \strong{ACT/252} counts calendar days, not business days: 181/252
       from 1 January to 1 July 2010.
     \item \strong{ACT/365 No Leap and ACT/360 No Leap} leave out every

@@ -18,7 +18,8 @@ dayCountConventions()
   \item{convention}{names of day-count conventions, as
     \code{dayCountConventions()} lists them; recycled like the dates.}
   \item{extraDays}{whole numbers of days added to the count before dividing
-    by the convention's year.}
+    by the convention's year; under \code{"ACT/ACT"}, which divides each
+    year's days by that year's length, only 0 (an extra day has no year).}
 }
 \value{
   \code{diffDays}: an integer vector, negative where \code{date2} comes

@@ -4,13 +4,17 @@
 \alias{prevBusDay}
 \alias{modNextBusDay}
 \alias{modPrevBusDay}
-\title{Business days and business-day rolls}
+\alias{isHoliday}
+\alias{isWeekend}
+\title{Business days, holidays, weekends and business-day rolls}
 \description{
-  Whether dates are business days of a calendar, and the business day each
-  date rolls to.
+  Whether dates are business days, holidays or weekend days of a calendar, and
+  the business day each date rolls to.
 }
 \usage{
 isBusDay(dates, calendar = "WeekendsOnly")
+isHoliday(dates, calendar = "WeekendsOnly")
+isWeekend(dates, calendar = "WeekendsOnly")
 nextBusDay(dates, calendar = "WeekendsOnly")
 prevBusDay(dates, calendar = "WeekendsOnly")
 modNextBusDay(dates, calendar = "WeekendsOnly")
@@ -19,16 +23,19 @@ modPrevBusDay(dates, calendar = "WeekendsOnly")
 \arguments{
   \item{dates}{dates (Date, POSIXct or \code{"YYYY-MM-DD"} text); see
     \link{calendar-conventions}.}
-  \item{calendar}{built-in calendar names (several make the joint calendar) or
-    a \code{\link{businessCalendar}}. The default, \code{"WeekendsOnly"},
-    makes Monday to Friday the business days.}
+  \item{calendar}{built-in calendar names (several make the joint calendar;
+    none is refused) or a \code{\link{businessCalendar}}. The default,
+    \code{"WeekendsOnly"}, makes Monday to Friday the business days.}
 }
 \value{
-  \code{isBusDay}: a logical vector. The rolls: a Date vector.
+  \code{isBusDay}, \code{isHoliday}, \code{isWeekend}: logical vectors. The
+  rolls: a Date vector.
 }
 \details{
   A business day is a day outside the calendar's weekend that is not one of
-  its holidays.
+  its holidays. \code{isHoliday} is true for a holiday whatever its weekday
+  (a holiday on a weekend included); \code{isWeekend} for a day of the
+  calendar's weekend, holiday or not.
 
   \code{nextBusDay} and \code{prevBusDay} give the first business day
   strictly after and strictly before each date.
@@ -41,16 +48,13 @@ modPrevBusDay(dates, calendar = "WeekendsOnly")
   day goes to the previous business day, or to the next one when the previous
   lies in an earlier month.
 
-  The rolls that leave a business day where it is: following is
-  \code{addBusDays(dates, 0, calendar)}, preceding is
-  \code{prevBusDay(dates + 1, calendar)}, and modified following is
-  \code{modNextBusDay} applied to the days that are not business days only
-  (see the examples).
+  The rolls by name, each leaving a business day where it is (following,
+  modified following, preceding, ...), are \code{\link{rollBusDay}}'s.
 
   A date outside the calendar's years is an error naming the element; so is a
   roll that would have to look past them.
 }
-\seealso{\code{\link{businessCalendar}}, \code{\link{addBusDays}},
+\seealso{\code{\link{rollBusDay}}, \code{\link{businessCalendar}}, \code{\link{addBusDays}},
   \link{calendar-conventions}}
 \examples{
 week <- seq(as.Date("2010-04-26"), as.Date("2010-05-02"), by = "day")
@@ -67,9 +71,7 @@ data.frame(date = easter, business = isBusDay(easter, "TARGET"),
 # From Friday 31 May 2024 the next business day is in June: back to 30 May
 modNextBusDay("2024-05-31", "UnitedKingdom")
 
-# Modified following that keeps business days: roll only the others
-pay <- as.Date(c("2024-05-30", "2024-06-01", "2024-06-30"))
-closed <- !isBusDay(pay, "UnitedKingdom")
-pay[closed] <- modNextBusDay(pay[closed], "UnitedKingdom")
-pay
+# Good Friday is a TARGET holiday, Saturday a weekend day and no holiday
+isHoliday(c("2024-03-29", "2024-03-30"), "TARGET")
+isWeekend(c("2024-03-29", "2024-03-30"), "TARGET")
 }

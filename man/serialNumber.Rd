@@ -25,11 +25,12 @@ fromSerialNumber(serial, type)
 }
 \details{
   For dates every serial number is whole, and \code{"Excel1900Days"} equals
-  \code{"Excel1900"}. For instants (POSIXct) \code{"R"} gives the seconds
-  since 1970-01-01 00:00 UTC; \code{"Excel1900"} and \code{"Excel1904"} keep
-  the time of day, in UTC, as a fraction; \code{"Excel1900Days"},
-  \code{"IsdaCds"} and \code{"JulianDay"} give whole days, truncated toward
-  the origin.
+  \code{"Excel1900"}. An instant (POSIXct) counts in days too, from the time
+  its own time zone shows (the session's when it has none), as every calendar
+  function reads it: \code{"R"}, \code{"Excel1900"} and \code{"Excel1904"}
+  keep the time of day as a fraction; \code{"Excel1900Days"}, \code{"IsdaCds"}
+  and \code{"JulianDay"} give whole days, those of its date (so an instant
+  before an origin is in the day before it).
 
   \code{fromSerialNumber} reads every system as days (\code{"R"} too), so
   that \code{fromSerialNumber(serialNumber(d, type), type)} is \code{d} for
@@ -40,5 +41,7 @@ fromSerialNumber(serial, type)
 d <- as.Date("2010-03-05")
 serialNumber(d, c("R", "Excel1900", "Excel1904", "IsdaCds", "JulianDay"))
 serialNumber(as.POSIXct("1970-01-02 18:00", tz = "UTC"), c("R", "Excel1900", "Excel1900Days"))
+# 21:00 in New York is already 30 March in UTC; its own date counts
+serialNumber(as.POSIXct("2024-03-29 21:00", tz = "America/New_York"), "Excel1900")
 fromSerialNumber(c(40242, 40242.75), "Excel1900")    # 2010-03-05 twice
 }

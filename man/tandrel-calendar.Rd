@@ -41,7 +41,9 @@
       also with a \code{BusinessCalendar} argument for its weekend and
       holidays,
       \code{nextWeekday(weekday)} (strictly after the date),
-      \code{nthWeekday(n, weekday)} of the date's month,
+      \code{nthWeekday(n, weekday)} of the date's month (negative \code{n}
+      counting back from its end), \code{endOfMonth()}, \code{isEndOfMonth()},
+      the static \code{easterSunday(year)},
       \code{addMonths(months, endOfMonth)} (the day clipped to the target
       month; with \code{endOfMonth} a month-end date stays at month end),
       \code{immDate()} (the Monday before the third Wednesday of the month),
@@ -79,16 +81,27 @@
       before), \code{following}, \code{preceding},
       \code{modifiedFollowing}, \code{modifiedPreceding},
       \code{addBusDays(date, n)}, \code{businessDaysBetween(from, to)},
-      \code{holidays(from, to, weekends)}; \code{weekend()},
-      \code{firstYear()}, \code{lastYear()}, \code{covers(date)}.}
+      \code{holidays(from, to, weekends)}, \code{businessDays(from, to)};
+      \code{isWeekend(date)}; \code{weekend()}, \code{firstYear()},
+      \code{lastYear()}, \code{covers(date)}.}
+    \item{Conventions and periods}{\code{adjust(date, convention)} with a
+      \code{BusDayConvention} (\code{Unadjusted}, \code{Following},
+      \code{ModifiedFollowing}, \code{Preceding}, \code{ModifiedPreceding},
+      \code{HalfMonthModifiedFollowing}, \code{Nearest}, named in
+      \code{BusDayConventionStr} as \code{\link{rollBusDay}} takes them);
+      \code{advance(date, n, unit, convention, endOfMonth)} with a
+      \code{PeriodUnit} (\code{BusinessDays}, \code{Weeks}, \code{Months},
+      \code{Years}), as \code{\link{addPeriod}}; \code{endOfMonth(date)} and
+      \code{isEndOfMonth(date)}, the month's last business day.}
   }
 }
 \section{Serial numbers}{
   \code{serialNumber(date, type)} for a \code{FinDate}, an \code{RcppDate}
   or an \code{RcppDatetime}, with \code{SerialType} one of \code{RSerial}
   (R's day count; the POSIXct seconds for a datetime), \code{Excel1900},
-  \code{Excel1904} (a datetime keeps its time of day as a fraction),
-  \code{Excel1900Days}, \code{IsdaCds}, \code{JulianDay} (whole days).
+  \code{Excel1904} (a datetime keeps its time of day, in UTC, as a fraction),
+  \code{Excel1900Days}, \code{IsdaCds}, \code{JulianDay} (whole days, rounded
+  down).
   \code{NoSerial} is refused. \code{fromSerialNumber(serial, type)} is the
   date of the day a serial number falls in.
 }
@@ -138,7 +151,10 @@
       "nextWeekday: invalid weekday: N", "nthWeekday: invalid weekday: N";
       "Error: date1 >= date2 in yearfrac"; "Invalid DayCountConvention in
       diffDays" and "Invalid DayCountConvention in yearFrac" (a convention
-      outside the enumeration, as a cast can make); "weekday out of range" (writing a
+      outside the enumeration, as a cast can make); "FinDate: extraDays cannot
+      be added under ACT/ACT, where each day counts by the length of its own
+      year"; "FinDate: Easter Sunday is computed for the years 1 to 5874897";
+      "weekday out of range" (writing a
       date before 4713 BC); "getMonthName: invalid monthN",
       "getWeekdayName: invalid weekday: N".}
     \item{FinEnum}{"Invalid value in E_str" and "Invalid string in E_for",
@@ -148,7 +164,9 @@
     \item{BusinessCalendar}{"BusinessCalendar: unknown calendar \"NAME\";
       the built-in calendars are WeekendsOnly, TARGET, UnitedStates,
       UnitedKingdom, ..." (every built-in name), "BusinessCalendar: a weekend of seven days leaves no
-      business day", "BusinessCalendar: invalid weekend",
+      business day", "BusinessCalendar: invalid weekend", "BusinessCalendar:
+      holiday DATE is outside the years FIRST to LAST that the calendar is
+      defined for", "BusinessCalendar: invalid convention",
       "BusinessCalendar: DATE is outside the years FIRST to LAST that the
       calendar is defined for", and for \code{fromR} a text naming the
       argument and the element.}

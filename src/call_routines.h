@@ -64,7 +64,15 @@
     ROUTINE(bondFeature_, (SEXP bond, SEXP function)) \
     ROUTINE(bondSchedule_, (SEXP bond)) \
     ROUTINE(bondCashFlows_, (SEXP bond, SEXP settlement)) \
-    ROUTINE(bondMeasure_, (SEXP bond, SEXP settlement, SEXP value, SEXP measure))
+    ROUTINE(bondMeasure_, (SEXP bond, SEXP settlement, SEXP value, SEXP measure)) \
+    ROUTINE(isHoliday_, (SEXP dates, SEXP calendar))                       \
+    ROUTINE(isWeekend_, (SEXP dates, SEXP calendar))                       \
+    ROUTINE(rollBusDay_, (SEXP dates, SEXP convention, SEXP calendar))     \
+    ROUTINE(addPeriod_, (SEXP dates, SEXP period, SEXP convention, SEXP endOfMonth, SEXP calendar)) \
+    ROUTINE(businessDays_, (SEXP from, SEXP to, SEXP calendar))            \
+    ROUTINE(endOfMonth_, (SEXP dates, SEXP calendar))                      \
+    ROUTINE(isEndOfMonth_, (SEXP dates, SEXP calendar))                    \
+    ROUTINE(easterSunday_, (SEXP years))
 
 extern "C" {
 #define TANDREL_DECLARE_ROUTINE(name, params) attribute_visible SEXP name params;

@@ -125,7 +125,14 @@ BusinessCalendar::BusinessCalendar(const std::vector<std::string>& names,
         addHolidays(builtInHolidays[market]);
     }
     removeHolidays(sortedDayNumbers(removed));
-    addHolidays(sortedDayNumbers(added));
+    const std::vector<int> addedJDNs = sortedDayNumbers(added);
+    // No query reaches a day outside the years, so such a holiday is a mistake of the caller's.
+    for (int jdn : addedJDNs)
+        if (jdn < firstJDN_ || jdn > lastJDN_)
+            throw std::range_error("BusinessCalendar: holiday " + detail::isoDate(jdn) +
+                                   " is outside the years " + to_string(firstYear_) + " to " +
+                                   to_string(lastYear_) + " that the calendar is defined for");
+    addHolidays(addedJDNs);
     indexWeekdayHolidays();
 }
 
@@ -180,7 +187,7 @@ void BusinessCalendar::removeHolidays(const std::vector<int>& sortedJDNs) {
 void BusinessCalendar::indexWeekdayHolidays() {
     weekdayHolidays_.clear();
     for (int jdn : holidays_)
-        if (!isWeekend(jdn)) weekdayHolidays_.push_back(jdn);
+        if (!onWeekend(jdn)) weekdayHolidays_.push_back(jdn);
     closedBits_.clear();
     closedBefore_.clear();
     if (weekdayHolidays_.empty()) return;
@@ -242,30 +249,35 @@ FinDate BusinessCalendar::dateAt(long long jdn) const {
     return FinDate(static_cast<int>(jdn - FinDate::R_Offset));
 }
 
-bool BusinessCalendar::isWeekend(long long jdn) const {
+bool BusinessCalendar::onWeekend(long long jdn) const {
     return ((weekend_ >> weekdayOf(jdn)) & 1u) != 0;
 }
 
+bool BusinessCalendar::isBusinessDay(long long jdn) const {
+    return !onWeekend(jdn) && !isClosedWeekday(jdn);
+}
+
 bool BusinessCalendar::isBusDay(const FinDate& date) const {
-    int jdn = checkedJDN(date);
-    return !isWeekend(jdn) && !isClosedWeekday(jdn);
+    return isBusinessDay(checkedJDN(date));
 }
 
 bool BusinessCalendar::isHoliday(const FinDate& date) const {
     return std::binary_search(holidays_.begin(), holidays_.end(), checkedJDN(date));
 }
 
+bool BusinessCalendar::isWeekend(const FinDate& date) const { return onWeekend(checkedJDN(date)); }
+
 long long BusinessCalendar::firstBusinessDayFrom(long long jdn) const {
     for (;; ++jdn) {
         if (jdn > lastJDN_) throwOutside(jdn);
-        if (!isWeekend(jdn) && !isClosedWeekday(jdn)) return jdn;
+        if (isBusinessDay(jdn)) return jdn;
     }
 }
 
 long long BusinessCalendar::lastBusinessDayUpTo(long long jdn) const {
     for (;; --jdn) {
         if (jdn < firstJDN_) throwOutside(jdn);
-        if (!isWeekend(jdn) && !isClosedWeekday(jdn)) return jdn;
+        if (isBusinessDay(jdn)) return jdn;
     }
 }
 
@@ -296,6 +308,78 @@ FinDate BusinessCalendar::modifiedPreceding(const FinDate& date) const {
     FinDate rolled = preceding(date);
     return rolled == date || sameMonth(rolled, date) ? rolled : following(date);
 }
+
+// A business day stays under every convention, so the common case costs one lookup.
+FinDate BusinessCalendar::adjust(const FinDate& date, BusDayConvention convention) const {
+    const int jdn = checkedJDN(date);
+    if (convention < BusDayConvention::Unadjusted || convention > BusDayConvention::Nearest)
+        throw std::range_error("BusinessCalendar: invalid convention");
+    if (convention == BusDayConvention::Unadjusted || isBusinessDay(jdn)) return date;
+    switch (convention) {
+        case BusDayConvention::Following:
+            return following(date);
+        case BusDayConvention::Preceding:
+            return preceding(date);
+        case BusDayConvention::ModifiedFollowing:
+            return modifiedFollowing(date);
+        case BusDayConvention::ModifiedPreceding:
+            return modifiedPreceding(date);
+        case BusDayConvention::HalfMonthModifiedFollowing: {
+            const FinDate rolled = following(date);
+            const bool crossesMiddle = date.getDay() <= 15 && rolled.getDay() > 15;
+            return sameMonth(rolled, date) && !crossesMiddle ? rolled : preceding(date);
+        }
+        default:
+            return nearest(jdn);
+    }
+}
+
+// Both directions in step, the later day first, so a tie goes to the following day and a
+// calendar's limit is reported only when the answer depends on a day beyond it.
+FinDate BusinessCalendar::nearest(long long jdn) const {
+    for (long long k = 1;; ++k) {
+        if (jdn + k > lastJDN_) throwOutside(jdn + k);
+        if (isBusinessDay(jdn + k)) return dateAt(jdn + k);
+        if (jdn - k < firstJDN_) throwOutside(jdn - k);
+        if (isBusinessDay(jdn - k)) return dateAt(jdn - k);
+    }
+}
+
+FinDate BusinessCalendar::advance(const FinDate& date, int n, PeriodUnit unit,
+                                  BusDayConvention convention, bool endOfMonth) const {
+    const long long jdn = checkedJDN(date);
+    FinDate moved;
+    switch (unit) {
+        case PeriodUnit::BusinessDays:
+            return n == 0 ? adjust(date, convention) : addBusDays(date, n);
+        case PeriodUnit::Weeks:
+            moved = dateAt(jdn + 7LL * n);
+            break;
+        case PeriodUnit::Months:
+        case PeriodUnit::Years: {
+            const long long months = unit == PeriodUnit::Years ? 12LL * n : n;
+            if (months < INT_MIN || months > INT_MAX)
+                throw std::range_error("FinDate: day count out of range");
+            moved = date.addMonths(static_cast<int>(months), false);
+            checkedJDN(moved);
+            break;
+        }
+        default:
+            throw std::range_error("BusinessCalendar: invalid period unit");
+    }
+    if (endOfMonth && unit != PeriodUnit::Weeks && isEndOfMonth(date))
+        return this->endOfMonth(moved);
+    return adjust(moved, convention);
+}
+
+FinDate BusinessCalendar::endOfMonth(const FinDate& date) const {
+    checkedJDN(date);
+    const int month = date.getMonth(), year = date.getYear();
+    return preceding(FinDate(month, FinDate::daysInMonth(month, year), year));
+}
+
+// As the end-of-month rule of a schedule reads it: no business day of the month comes later.
+bool BusinessCalendar::isEndOfMonth(const FinDate& date) const { return date >= endOfMonth(date); }
 
 // Any seven consecutive days hold the same number of weekdays, so whole weeks are skipped at
 // once and the rest of a week is read off the weekend's bits.
@@ -369,6 +453,22 @@ std::vector<FinDate> BusinessCalendar::holidays(const FinDate& from, const FinDa
     found.reserve(static_cast<std::size_t>(last - first));
     for (auto it = first; it != last; ++it) found.push_back(dateAt(*it));
     return found;
+}
+
+// The weekday is carried along rather than computed for every day; the days are checked
+// against the calendar's years at both ends already.
+std::vector<FinDate> BusinessCalendar::businessDays(const FinDate& from, const FinDate& to) const {
+    const int f = checkedJDN(from), t = checkedJDN(to);
+    std::vector<FinDate> days;
+    if (t < f) return days;
+    days.reserve(static_cast<std::size_t>(businessDaysFromTo(f, t + 1LL)));
+    int weekday = weekdayOf(f);
+    for (long long jdn = f; jdn <= t; ++jdn) {
+        if (((weekend_ >> weekday) & 1u) == 0 && !isClosedWeekday(jdn))
+            days.emplace_back(static_cast<int>(jdn - FinDate::R_Offset));
+        weekday = weekday == 6 ? 0 : weekday + 1;
+    }
+    return days;
 }
 
 }  // namespace tandrel

@@ -7,11 +7,14 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "../interface/r_region.h"
 #include "r_days.h"
 
 namespace tandrel {
 
 namespace {
+
+using detail::dataOf;
 
 [[noreturn]] void refuseElement(const char* argument, R_xlen_t i, const char* problem) {
     throw std::range_error("BusinessCalendar: " + std::string(argument) + " element " +
@@ -36,8 +39,8 @@ std::vector<std::string> namesFrom(SEXP name) {
     if (Rf_isNull(name)) return names;
     if (TYPEOF(name) != STRSXP)
         throw std::range_error("BusinessCalendar: name must be a character vector");
-    for (R_xlen_t i = 0; i < XLENGTH(name); ++i)
-        names.push_back(utf8Text(STRING_ELT(name, i), "name", i));
+    const SEXP* texts = dataOf(name, [](SEXP x) { return STRING_PTR_RO(x); });
+    for (R_xlen_t i = 0; i < XLENGTH(name); ++i) names.push_back(utf8Text(texts[i], "name", i));
     return names;
 }
 
@@ -63,12 +66,12 @@ std::vector<FinDate> datesFrom(SEXP x, const char* argument) {
     const R_xlen_t n = XLENGTH(x);
     dates.reserve(static_cast<std::size_t>(n));
     if (TYPEOF(x) == INTSXP) {
-        const int* days = INTEGER(x);
+        const int* days = dataOf(x, [](SEXP v) { return INTEGER(v); });
         for (R_xlen_t i = 0; i < n; ++i)
             dates.push_back(
                 dayOf(days[i] == NA_INTEGER ? NAN : static_cast<double>(days[i]), argument, i));
     } else {
-        const double* days = REAL(x);
+        const double* days = dataOf(x, [](SEXP v) { return REAL(v); });
         for (R_xlen_t i = 0; i < n; ++i) dates.push_back(dayOf(days[i], argument, i));
     }
     return dates;
@@ -93,20 +96,26 @@ unsigned weekendFrom(SEXP weekend) {
     unsigned mask = 0;
     if (Rf_isNull(weekend)) return mask;
     const int type = TYPEOF(weekend);
+    // A factor's codes number its levels, not weekdays.
+    if (Rf_isFactor(weekend))
+        throw std::range_error(
+            "BusinessCalendar: weekend is a factor; give its weekdays as text, \"Sun\" to "
+            "\"Sat\", or as 0 to 6");
     if (type != STRSXP && type != INTSXP && type != REALSXP)
         throw std::range_error(
             "BusinessCalendar: weekend must give weekdays as \"Sun\" to \"Sat\" or 0 to 6");
-    for (R_xlen_t i = 0; i < XLENGTH(weekend); ++i) {
-        int w;
-        if (type == STRSXP) {
-            w = weekdayNamed(STRING_ELT(weekend, i), i);
-        } else if (type == INTSXP) {
-            int value = INTEGER(weekend)[i];
-            w = weekdayNumbered(value == NA_INTEGER ? NAN : static_cast<double>(value), i);
-        } else {
-            w = weekdayNumbered(REAL(weekend)[i], i);
-        }
-        mask |= 1u << w;
+    const R_xlen_t n = XLENGTH(weekend);
+    if (type == STRSXP) {
+        const SEXP* texts = dataOf(weekend, [](SEXP x) { return STRING_PTR_RO(x); });
+        for (R_xlen_t i = 0; i < n; ++i) mask |= 1u << weekdayNamed(texts[i], i);
+    } else if (type == INTSXP) {
+        const int* values = dataOf(weekend, [](SEXP x) { return INTEGER(x); });
+        for (R_xlen_t i = 0; i < n; ++i)
+            mask |= 1u << weekdayNumbered(
+                        values[i] == NA_INTEGER ? NAN : static_cast<double>(values[i]), i);
+    } else {
+        const double* values = dataOf(weekend, [](SEXP x) { return REAL(x); });
+        for (R_xlen_t i = 0; i < n; ++i) mask |= 1u << weekdayNumbered(values[i], i);
     }
     return mask;
 }

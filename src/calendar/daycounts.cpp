@@ -132,6 +132,11 @@ int detail::dayCount(const FinDate& date1, const FinDate& date2, DayCountConvent
 double detail::yearFraction(const FinDate& date1, const FinDate& date2, DayCountConvention dc,
                             int extraDays) {
     if (date1 >= date2) throw std::range_error("Error: date1 >= date2 in yearfrac");
+    // Each day counts in its own year's length, and extra days have no year.
+    if (dc == DC_ACT_ACT && extraDays != 0)
+        throw std::range_error(
+            "FinDate: extraDays cannot be added under ACT/ACT, where each day counts by the "
+            "length of its own year");
     if (dc == DC_ACT_ACT) return actActYearFraction(date1, date2);
     return (static_cast<double>(dayCount(date1, date2, dc)) + extraDays) / basisDays(dc);
 }

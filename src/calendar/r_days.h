@@ -14,10 +14,11 @@ inline constexpr const char* outsideSupportedDates =
 // The Julian day number of the day an R day count falls in; false, leaving jdn alone, when that
 // day is not supported (NaN and infinite counts included). The day is supported exactly when
 // the count lies in [first, last + 1), which also keeps the cast below defined.
+constexpr double firstRDays = static_cast<double>(FinDate::MinJDN) - FinDate::R_Offset;
+constexpr double pastLastRDays = static_cast<double>(FinDate::MaxJDN) - FinDate::R_Offset + 1.0;
+
 inline bool julianDayOfRDays(double rdays, int& jdn) {
-    constexpr double first = static_cast<double>(FinDate::MinJDN) - FinDate::R_Offset;
-    constexpr double last = static_cast<double>(FinDate::MaxJDN) - FinDate::R_Offset;
-    if (!(rdays >= first && rdays < last + 1.0)) return false;
+    if (!(rdays >= firstRDays && rdays < pastLastRDays)) return false;
     int day = static_cast<int>(rdays);
     if (day > rdays) --day;  // rounds down, without a call into the maths library
     jdn = day + FinDate::R_Offset;

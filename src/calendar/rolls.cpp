@@ -2,6 +2,7 @@
 #include <tandrel/calendar.h>
 #include <tandrel/interface.h>
 
+#include "holiday_rules.h"
 #include "integer_math.h"
 
 namespace tandrel {
@@ -48,6 +49,12 @@ FinDate FinDate::nextWeekday(int weekday) const {
 
 FinDate FinDate::nthWeekday(int n, int weekday) const {
     checkWeekday(weekday, "nthWeekday");
+    if (n < 0) {
+        FinDate last = endOfMonth();
+        last.shiftBy(-((last.getWeekday() - weekday + 7) % 7) -
+                     7LL * (-static_cast<long long>(n) - 1));
+        return last;
+    }
     FinDate first(getMonth(), 1, getYear());
     if (first.getWeekday() != weekday) first = first.nextWeekday(weekday);
     if (n > 1) first.shiftBy(7LL * (n - 1));
@@ -68,6 +75,19 @@ FinDate FinDate::addMonths(int months, bool endOfMonth) const {
     int last = daysInMonth(targetMonth, targetYear);
     int targetDay = (stayAtMonthEnd || d > last) ? last : d;
     return FinDate(targetMonth, targetDay, targetYear);
+}
+
+FinDate FinDate::endOfMonth() const {
+    const int m = getMonth(), y = getYear();
+    return FinDate(m, daysInMonth(m, y), y);
+}
+
+bool FinDate::isEndOfMonth() const { return getDay() == daysInMonth(getMonth(), getYear()); }
+
+FinDate FinDate::easterSunday(int year) {
+    if (year < 1 || year > 5874897)
+        throw std::range_error("FinDate: Easter Sunday is computed for the years 1 to 5874897");
+    return FinDate(detail::easterSunday(year) - R_Offset);
 }
 
 FinDate FinDate::immDate() const {

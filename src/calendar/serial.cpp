@@ -31,7 +31,7 @@ double serialNumber(RcppDatetime& datetime, SerialType type) {
     if (type == RSerial) return seconds;
     double days = seconds / FinDate::DAYS2SECS + FinDate::R_Offset - offset;
     bool wholeDays = type == Excel1900Days || type == IsdaCds || type == JulianDay;
-    return wholeDays ? std::trunc(days) : days;
+    return wholeDays ? std::floor(days) : days;
 }
 
 FinDate fromSerialNumber(double serial, SerialType type) {

@@ -75,6 +75,14 @@ auto inRRegion(Body&& body) -> decltype(body(std::declval<RegionProtect&>())) {
     if constexpr (!std::is_void<Result>::value) return region.result;
 }
 
+// read(x), the data pointer of an R vector (REAL, INTEGER, STRING_PTR_RO, ...). An ALTREP
+// vector may have to allocate to give it, so it is read in a region.
+template <typename Read>
+auto dataOf(SEXP x, Read read) -> decltype(read(x)) {
+    if (!ALTREP(x)) return read(x);
+    return inRRegion([&](RegionProtect&) { return read(x); });
+}
+
 }  // namespace detail
 }  // namespace tandrel
 

@@ -365,7 +365,17 @@ fuzz_targets <- function(native) {
     businessDaysBetween = function(x) businessDaysBetween(x, "2001-01-01", "TARGET"),
     holidays = function(x) holidays(businessCalendar("UnitedKingdom"), x, "2010-01-01"),
     businessCalendar = function(x) businessCalendar("TARGET", holidays = x),
-    calendarWeekend = function(x) businessCalendar(weekend = x)
+    calendarWeekend = function(x) businessCalendar(weekend = x),
+    rollBusDay = function(x) rollBusDay(x, "nearest", "TARGET"),
+    rollConvention = function(x) rollBusDay("2024-03-30", x),
+    addPeriod = function(x) addPeriod("2024-01-31", x, "modified following", TRUE, "TARGET"),
+    addPeriodEndOfMonth = function(x) addPeriod("2024-01-31", "1M", "following", x),
+    businessDays = function(x) businessDays(x, "2000-03-01", "TARGET"),
+    endOfMonth = function(x) endOfMonth(x, "TARGET"),
+    isEndOfMonth = isEndOfMonth,
+    isWeekend = function(x) isWeekend("2024-03-30", x),
+    easterSunday = easterSunday,
+    nthWeekdayFromEnd = function(x) nthWeekday("2024-05-01", x, "Mon")
   )
   for (name in names(calendar)) {
     targets[[paste0("calendar_", name)]] <- list(f = calendar[[name]], r_errors = TRUE)

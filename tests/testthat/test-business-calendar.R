@@ -150,7 +150,7 @@ checked_calendars <- list(
     weekend = c("Fri", "Sat"), remove = as.Date(c("2022-12-26", "2021-04-02"))
   ),
   # A holiday some 2.7 million years on leaves the days too far apart for the bit index.
-  far_flung = calendar_spec("UnitedKingdom", holidays = c(as.Date("2021-03-03"), .Date(1e9))),
+  far_flung = calendar_spec(holidays = c(as.Date("2021-03-03"), .Date(1e9))),
   no_weekend = calendar_spec(holidays = days_between("2020-12-20", "2021-01-10"), weekend = NULL),
   one_weekday = calendar_spec(holidays = as.Date(c("2021-06-01", "2021-06-08")),
                               weekend = c(0, 1, 3, 4, 5, 6))

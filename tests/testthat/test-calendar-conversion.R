@@ -116,10 +116,13 @@ test_that("instants keep the time of day in the spreadsheet systems only", {
       label = type
     )
   }
-  # A day and a half before the 1900 origin: whole days move toward the origin.
+  # A day and a half before the 1900 origin is in the second day before it, in every whole-day
+  # system.
   before_origin <- -(25569 + 1.5) * 86400
   expect_identical(native$datetime_serial_numbers(before_origin, 2L), -1.5)
-  expect_identical(native$datetime_serial_numbers(before_origin, 4L), -1)
+  expect_identical(native$datetime_serial_numbers(before_origin, 4L), -2)
+  expect_identical(native$datetime_serial_numbers(-1, 5L), 134773)
+  expect_identical(native$datetime_serial_numbers(-1, 6L), 2440587)
 })
 
 test_that("a serial number goes back to the day it falls in, in every date system", {

@@ -27,9 +27,10 @@ test_that("day counts and year fractions are FinDate's, under both February sett
     for (k in seq_along(conventions)) {
       label <- paste(conventions[k], adjust)
       expect_identical(diffDays(from, to, conventions[k]), counts[, k], label = label)
+      extra <- if (conventions[k] == "ACT/ACT") 0L else 2L
       expect_identical(
-        yearFrac(from[ordered], to[ordered], conventions[k], 2L),
-        native$year_fraction(from[ordered], to[ordered], conventions[k], 2L),
+        yearFrac(from[ordered], to[ordered], conventions[k], extra),
+        native$year_fraction(from[ordered], to[ordered], conventions[k], extra),
         label = label
       )
     }
@@ -72,9 +73,13 @@ test_that("serial numbers are FinDate's for dates and instants, and come back as
     type <- serial_types[code]
     serials <- serialNumber(dates, type)
     expect_identical(serials, native$serial_numbers(dates, code), label = type)
-    expect_identical(
-      serialNumber(instants, type), native$datetime_serial_numbers(unclass(instants), code),
-      label = type
+    # R's system counts days for instants too, as fromSerialNumber reads them. The native
+    # serials add the origins one by one, so their time of day may differ in the last bits.
+    expect_equal(
+      serialNumber(instants, type),
+      if (type == "R") as.numeric(instants) / 86400 else
+        native$datetime_serial_numbers(unclass(instants), code),
+      tolerance = 1e-13, label = type
     )
     expect_identical(fromSerialNumber(serials, type), dates, label = type)
     expect_identical(

@@ -212,7 +212,6 @@ test_that("year fractions divide the counted days by each convention's year", {
 from,       to,         convention,      extra, expected
 2009-07-01, 2010-07-01, ACT/ACT,         0,     1
 2011-07-01, 2012-07-01, ACT/ACT,         0,     183/365 + 183/366
-2010-01-01, 2010-07-01, ACT/ACT,         5,     181/365
 2009-12-31, 2010-01-01, ACT/ACT,         0,     1/365
 2010-06-30, 2013-06-30, ACT/ACT,         0,     3
 2011-12-31, 2014-01-01, ACT/ACT,         0,     2 + 1/365
@@ -234,6 +233,15 @@ from,       to,         convention,      extra, expected
       tolerance = 1e-14, label = paste(cases$convention[i], cases$from[i], cases$to[i])
     )
   }
+})
+
+test_that("ACT/ACT refuses extra days, which belong to no year", {
+  expect_error(
+    native$year_fraction(as.Date("2010-01-01"), as.Date("2010-07-01"), "ACT/ACT", 5L),
+    paste("FinDate: extraDays cannot be added under ACT/ACT, where each day counts by the length",
+          "of its own year"),
+    fixed = TRUE, class = "std::range_error"
+  )
 })
 
 test_that("a year fraction needs the first date strictly before the second", {

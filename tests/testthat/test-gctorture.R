@@ -73,7 +73,14 @@ test_that("conversions give the same answers when R collects at every allocation
     list("businessCalendar", function(x) businessCalendar("TARGET", x), c("2024-12-24", NA)),
     list("holidays", function(x) holidays(x, "2024-01-01", "2024-12-31", TRUE), "UnitedStates"),
     list("addBusDays", function(x) addBusDays(x, 1:2, businessCalendar(holidays = x)), days),
-    list("isBusDay", function(x) isBusDay(x, "Nowhere"), days)
+    list("isBusDay", function(x) isBusDay(x, "Nowhere"), days),
+    list("rollBusDay", function(x) {
+      rollBusDay(x, c("nearest", "modified following"), businessCalendar(holidays = x + 1))
+    }, days),
+    list("addPeriod", function(x) addPeriod(x, c(a = "6M", b = "-3D"), "preceding", TRUE), days),
+    list("businessDays", function(x) businessDays(x[2], x[2] + 20, businessCalendar(NULL, x)),
+         days),
+    list("serialNumber", function(x) serialNumber(x, c("Excel1900", "R")), instants)
   )
   for (case in cases) {
     expect_identical(outcome(case[[2]], case[[3]], torture = TRUE), outcome(case[[2]], case[[3]]),

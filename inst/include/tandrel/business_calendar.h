@@ -14,6 +14,41 @@
 
 namespace tandrel {
 
+// How a date that is not a business day is moved to one; a business day stays under each.
+// Following: the next business day. Preceding: the previous one. Modified following: following,
+// unless that is in another month, then preceding; modified preceding the other way round.
+// Half-month modified following: modified following, and also preceding when following would
+// cross the 15th. Nearest: the nearer of following and preceding, following on a tie.
+enum class BusDayConvention : int {
+    Unadjusted,
+    Following,
+    ModifiedFollowing,
+    Preceding,
+    ModifiedPreceding,
+    HalfMonthModifiedFollowing,
+    Nearest
+};
+
+// What the count of a period is in: "3D" is three business days, "2W", "6M", "1Y" calendar
+// weeks, months and years.
+enum class PeriodUnit : int { BusinessDays, Weeks, Months, Years };
+
+namespace detail {
+template <typename Unused = void>
+struct BusinessCalendarTables {
+    // The convention names, indexed by BusDayConvention; the R functions take these.
+    static const std::string BusDayConventionStr[7];
+};
+template <typename Unused>
+const std::string BusinessCalendarTables<Unused>::BusDayConventionStr[7] = {
+    "unadjusted", "following",          "modified following",
+    "preceding",  "modified preceding", "half-month modified following",
+    "nearest"};
+}  // namespace detail
+
+static constexpr const std::string (&BusDayConventionStr)[7] =
+    detail::BusinessCalendarTables<>::BusDayConventionStr;
+
 // A weekend (a set of weekdays) plus a sorted set of holidays. A day is a business day when its
 // weekday is not in the weekend and it is not a holiday.
 //
@@ -58,7 +93,8 @@ class BusinessCalendar {
     // taken out of their holidays, then `added` put in (a date in both is a holiday), under the
     // given weekend. A weekend of all seven days throws std::range_error "BusinessCalendar: a
     // weekend of seven days leaves no business day"; bits above the seventh, "BusinessCalendar:
-    // invalid weekend".
+    // invalid weekend"; an added day outside the years of the named calendars, "BusinessCalendar:
+    // holiday <date> is outside the years <first> to <last> that the calendar is defined for".
     BusinessCalendar(const std::vector<std::string>& names, const std::vector<FinDate>& added,
                      const std::vector<FinDate>& removed, unsigned weekend);
 
@@ -85,6 +121,8 @@ class BusinessCalendar {
     bool isBusDay(const FinDate& date) const;
     // Whether the date is a holiday, whatever its weekday.
     bool isHoliday(const FinDate& date) const;
+    // Whether the date's weekday is in the weekend, whatever the holidays.
+    bool isWeekend(const FinDate& date) const;
 
     // The first business day strictly after, the last one strictly before the date.
     FinDate nextBusDay(const FinDate& date) const;
@@ -98,6 +136,20 @@ class BusinessCalendar {
     FinDate preceding(const FinDate& date) const;
     FinDate modifiedFollowing(const FinDate& date) const;
     FinDate modifiedPreceding(const FinDate& date) const;
+    // The date moved to a business day by the convention (Unadjusted: the date itself). A value
+    // outside the enumeration throws std::range_error "BusinessCalendar: invalid convention".
+    FinDate adjust(const FinDate& date, BusDayConvention convention) const;
+
+    // The date moved by n units and then adjusted: n business days as addBusDays does (the
+    // convention is not needed there), or n calendar weeks, months or years, the day clipped
+    // to the target month and, with endOfMonth, a date on the last business day of its month
+    // kept on the last business day of the target month.
+    FinDate advance(const FinDate& date, int n, PeriodUnit unit, BusDayConvention convention,
+                    bool endOfMonth) const;
+
+    // The last business day of the date's month, and whether the date is that day.
+    FinDate endOfMonth(const FinDate& date) const;
+    bool isEndOfMonth(const FinDate& date) const;
 
     // The n-th business day after the date (n > 0) or the -n-th before it (n < 0), whatever the
     // date itself is; n = 0 gives following(date).
@@ -112,6 +164,10 @@ class BusinessCalendar {
     // (with `weekends`, those on weekend days too). Empty when `to` comes before `from`.
     std::vector<FinDate> holidays(const FinDate& from, const FinDate& to, bool weekends) const;
 
+    // In order, the business days from `from` to `to`, both included; empty when `to` comes
+    // before `from`.
+    std::vector<FinDate> businessDays(const FinDate& from, const FinDate& to) const;
+
   private:
     void setWeekend(unsigned weekend);
     void restrictToYears(int firstYear, int lastYear);
@@ -121,7 +177,9 @@ class BusinessCalendar {
     [[noreturn]] void throwOutside(long long jdn) const;
     int checkedJDN(const FinDate& date) const;
     FinDate dateAt(long long jdn) const;
-    bool isWeekend(long long jdn) const;
+    bool onWeekend(long long jdn) const;
+    bool isBusinessDay(long long jdn) const;
+    FinDate nearest(long long jdn) const;
     bool isClosedWeekday(long long jdn) const;
     long long closedWeekdaysBefore(long long jdn) const;
     long long firstBusinessDayFrom(long long jdn) const;

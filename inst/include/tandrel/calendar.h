@@ -317,8 +317,17 @@ class FinDate : public detail::FinDateStatics<> {
     FinDate modPrevBusDay() const;
     // The first `weekday` (0 Sunday .. 6 Saturday) strictly after the date.
     FinDate nextWeekday(int weekday) const;
-    // The n-th `weekday` of the date's month (may spill into the next month).
+    // The n-th `weekday` of the date's month (may spill into the next month); n of 0 gives the
+    // first. A negative n counts from the month's end: -1 the last, -2 the one before (may
+    // spill into the previous month).
     FinDate nthWeekday(int n, int weekday) const;
+    // The last day of the date's month, and whether the date is that day.
+    FinDate endOfMonth() const;
+    bool isEndOfMonth() const;
+    // Easter Sunday of a Gregorian year, 1 to 5874897 (the last whose Easter is a supported
+    // day); another year throws std::range_error "FinDate: Easter Sunday is computed for the
+    // years 1 to 5874897".
+    static FinDate easterSunday(int year);
     // Moves by whole calendar months, clipping the day to the target month; with endOfMonth a
     // month-end date stays at month end.
     FinDate addMonths(int months, bool endOfMonth) const;
@@ -340,7 +349,9 @@ class FinDate : public detail::FinDateStatics<> {
     // Days from date1 to date2 under the convention; negative when date2 comes first. Both
     // throw std::range_error for a convention outside the enumeration.
     static int diffDays(FinDate date1, FinDate date2, FinEnum::DayCountConvention dc);
-    // Year fraction from date1 to date2 (date1 must come first), extraDays added to the count.
+    // Year fraction from date1 to date2 (date1 must come first), extraDays added to the count;
+    // under ACT/ACT, whose days count by their own year, extraDays other than 0 throws
+    // std::range_error.
     static double yearFrac(FinDate date1, FinDate date2, FinEnum::DayCountConvention dc,
                            int extraDays);
 
@@ -405,7 +416,8 @@ std::ostream& operator<<(std::ostream& os, const FinDate& date);
 double serialNumber(FinDate& date, SerialType type);
 double serialNumber(RcppDate& date, SerialType type);
 // RSerial gives the POSIXct seconds; the spreadsheet systems keep the time of day as a
-// fraction; Excel1900Days, IsdaCds and JulianDay give whole days, truncated toward zero.
+// fraction; Excel1900Days, IsdaCds and JulianDay give whole days, rounded down (so an instant
+// before the origin is in the day before it).
 double serialNumber(RcppDatetime& datetime, SerialType type);
 
 // The date of the day a serial number falls in, counting days in every system (RSerial too):

@@ -29,6 +29,8 @@ enum class PaymentRoll : int;
 struct BondCashFlow;
 struct BondQuote;
 class Bond;
+enum class BusDayConvention : int;
+enum class PeriodUnit : int;
 struct MonthDayYear;
 enum SerialType : int;
 namespace FinEnum {

@@ -5,7 +5,10 @@
 #include <tandrel/interface.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
+
+#include "../../interface/r_region.h"
 
 namespace tandrel {
 namespace rapi {
@@ -30,12 +33,27 @@ std::string listOf(const NameTable& table, bool codesAccepted) {
     return list;
 }
 
+using tandrel::detail::dataOf;
+
+const double* reals(SEXP x) {
+    return dataOf(x, [](SEXP v) { return REAL(v); });
+}
+const int* integers(SEXP x) {
+    return dataOf(x, [](SEXP v) { return INTEGER(v); });
+}
+const int* logicals(SEXP x) {
+    return dataOf(x, [](SEXP v) { return LOGICAL(v); });
+}
+const SEXP* strings(SEXP x) {
+    return dataOf(x, [](SEXP v) { return STRING_PTR_RO(v); });
+}
+
 bool isNumber(SEXP x) { return TYPEOF(x) == REALSXP || (TYPEOF(x) == INTSXP && !Rf_isFactor(x)); }
 
 // NA as R users write it, whatever the argument: logical, read as integer NA throughout.
 bool isAllMissing(SEXP x) {
     if (TYPEOF(x) != LGLSXP) return false;
-    const int* flags = LOGICAL(x);
+    const int* flags = logicals(x);
     return std::all_of(flags, flags + Rf_xlength(x), [](int v) { return v == NA_LOGICAL; });
 }
 
@@ -76,13 +94,13 @@ DateArgument::DateArgument(SEXP x, ArgumentName name)
       wholeDays_(nullptr),
       texts_(nullptr) {
     if (TYPEOF(x) == REALSXP)
-        days_ = REAL(x);
+        days_ = reals(x);
     else if (TYPEOF(x) == INTSXP && !Rf_isFactor(x))
-        wholeDays_ = INTEGER(x);
+        wholeDays_ = integers(x);
     else if (TYPEOF(x) == STRSXP)
-        texts_ = STRING_PTR_RO(x);
+        texts_ = strings(x);
     else if (isAllMissing(x))
-        wholeDays_ = LOGICAL(x);
+        wholeDays_ = logicals(x);
     else
         name.fail("must be a Date, POSIXct or \"YYYY-MM-DD\" character vector");
 }
@@ -97,20 +115,16 @@ int DateArgument::julianDayOfText(R_xlen_t j) const {
     return jdn;
 }
 
-void InstantArgument::failOutside(R_xlen_t j) const {
-    seconds_.name().failAt(j, tandrel::detail::outsideSupportedDates);
-}
-
 // ---- Numbers, flags and codes --------------------------------------------------------------
 
 NumberArgument::NumberArgument(SEXP x, ArgumentName name)
     : x_(x), name_(name), size_(Rf_xlength(x)), reals_(nullptr), integers_(nullptr) {
     if (TYPEOF(x) == REALSXP)
-        reals_ = REAL(x);
+        reals_ = reals(x);
     else if (isNumber(x))
-        integers_ = INTEGER(x);
+        integers_ = integers(x);
     else if (isAllMissing(x))
-        integers_ = LOGICAL(x);
+        integers_ = logicals(x);
     else
         name.fail("must be numeric");
 }
@@ -120,10 +134,41 @@ void WholeNumberArgument::failNotWhole(R_xlen_t j, double number) const {
                            "is " + to_string(number) + ", not a whole number within the int range");
 }
 
+void WeekdayOrdinalArgument::failOutside(R_xlen_t j, double number) const {
+    numbers_.name().failAt(j, "is " + to_string(number) + ", not one of 1..5 or -5..-1");
+}
+
+PeriodArgument::PeriodArgument(SEXP x, ArgumentName name)
+    : x_(x), name_(name), size_(Rf_xlength(x)), texts_(nullptr) {
+    if (TYPEOF(x) == STRSXP)
+        texts_ = strings(x);
+    else
+        name.fail("must be text such as \"3D\", \"2W\", \"6M\" or \"1Y\"");
+}
+
+void PeriodArgument::parse(R_xlen_t j) const {
+    const char* text = CHAR(texts_[j]);
+    const char* c = text;
+    const bool negative = *c == '-';
+    if (*c == '-' || *c == '+') ++c;
+    long long count = 0;
+    int digits = 0;
+    for (; *c >= '0' && *c <= '9' && digits < 10; ++c, ++digits) count = 10 * count + (*c - '0');
+    static const char units[] = "DWMY";
+    const char upper = static_cast<char>(*c & ~0x20);  // the unit in either case
+    const char* unit = upper != '\0' ? std::strchr(units, upper) : nullptr;
+    if (digits == 0 || unit == nullptr || c[1] != '\0' || count > INT_MAX)
+        name_.failAt(j, "is " + quoted(texts_[j]) +
+                            ", not a period such as \"3D\" (business days), \"2W\", \"6M\", "
+                            "\"1Y\" or \"-1M\"");
+    last_ = {static_cast<int>(negative ? -count : count), static_cast<PeriodUnit>(unit - units)};
+    lastText_ = texts_[j];
+}
+
 FlagArgument::FlagArgument(SEXP x, ArgumentName name)
     : x_(x), size_(Rf_xlength(x)), flags_(nullptr) {
     if (TYPEOF(x) != LGLSXP) name.fail("must be logical");
-    flags_ = LOGICAL(x);
+    flags_ = logicals(x);
 }
 
 CodeArgument::CodeArgument(SEXP x, ArgumentName name, NameTable table, bool codesAccepted)
@@ -136,13 +181,13 @@ CodeArgument::CodeArgument(SEXP x, ArgumentName name, NameTable table, bool code
       reals_(nullptr),
       integers_(nullptr) {
     if (TYPEOF(x) == STRSXP)
-        texts_ = STRING_PTR_RO(x);
+        texts_ = strings(x);
     else if (codesAccepted && isNumber(x) && TYPEOF(x) == REALSXP)
-        reals_ = REAL(x);
+        reals_ = reals(x);
     else if (codesAccepted && isNumber(x))
-        integers_ = INTEGER(x);
+        integers_ = integers(x);
     else if (isAllMissing(x))
-        integers_ = LOGICAL(x);
+        integers_ = logicals(x);
     else
         name.fail(std::string("must be ") + (codesAccepted ? "a number or " : "") +
                   "text, one of " + listOf(table, codesAccepted));

@@ -5,6 +5,7 @@
 #ifndef TANDREL_CALENDAR_R_API_ARGUMENTS_H
 #define TANDREL_CALENDAR_R_API_ARGUMENTS_H
 
+#include <tandrel/business_calendar.h>
 #include <tandrel/calendar.h>
 #include <tandrel/classic.h>
 
@@ -65,6 +66,8 @@ class DateArgument {
     R_xlen_t size() const { return size_; }
     SEXP object() const { return x_; }
     const ArgumentName& name() const { return name_; }
+    // The day counts when they are stored as doubles, for loops of their own; else null.
+    const double* doubleDays() const { return days_; }
     static Day value(int jdn) { return Day{jdn}; }
     bool read(R_xlen_t j, int& jdn) const {
         if (days_) {
@@ -119,27 +122,6 @@ class NumberArgument {
     const int* integers_;
 };
 
-// POSIXct seconds; an instant whose UTC day is outside the supported days is refused.
-class InstantArgument {
-  public:
-    using Stored = double;  // seconds
-    InstantArgument(SEXP x, ArgumentName name) : seconds_(x, name) {}
-    R_xlen_t size() const { return seconds_.size(); }
-    SEXP object() const { return seconds_.object(); }
-    static RcppDatetime value(double seconds) { return RcppDatetime(seconds); }
-    bool read(R_xlen_t j, double& seconds) const {
-        if (!seconds_.read(j, seconds)) return false;
-        int jdn;
-        if (!detail::julianDayOfRDays(seconds / FinDate::DAYS2SECS, jdn)) failOutside(j);
-        return true;
-    }
-
-  private:
-    [[noreturn]] void failOutside(R_xlen_t j) const;
-
-    NumberArgument seconds_;
-};
-
 // Whole numbers that fit an int, in integer or double storage.
 class WholeNumberArgument {
   public:
@@ -161,6 +143,63 @@ class WholeNumberArgument {
     [[noreturn]] void failNotWhole(R_xlen_t j, double number) const;
 
     NumberArgument numbers_;
+};
+
+// The n of a weekday in its month: 1 to 5 from the month's start, -1 to -5 from its end.
+class WeekdayOrdinalArgument {
+  public:
+    using Stored = int;
+    WeekdayOrdinalArgument(SEXP x, ArgumentName name) : numbers_(x, name) {}
+    static int value(int n) { return n; }
+    R_xlen_t size() const { return numbers_.size(); }
+    SEXP object() const { return numbers_.object(); }
+    bool read(R_xlen_t j, int& n) const {
+        double number;
+        if (!numbers_.read(j, number)) return false;
+        if (!(number == std::trunc(number) && number != 0 && std::fabs(number) <= 5))
+            failOutside(j, number);
+        n = static_cast<int>(number);
+        return true;
+    }
+
+  private:
+    [[noreturn]] void failOutside(R_xlen_t j, double number) const;
+
+    NumberArgument numbers_;
+};
+
+// A period as text: a whole count, its sign optional, and a unit, D (business days), W, M or Y,
+// in either case: "3D", "2W", "6M", "1Y", "-1M".
+struct Period {
+    int count;
+    PeriodUnit unit;
+};
+
+class PeriodArgument {
+  public:
+    using Stored = Period;
+    PeriodArgument(SEXP x, ArgumentName name);
+    static Period value(Period period) { return period; }
+    R_xlen_t size() const { return size_; }
+    SEXP object() const { return x_; }
+    bool read(R_xlen_t j, Period& period) const {
+        if (texts_[j] == NA_STRING) return false;
+        if (texts_[j] != lastText_) parse(j);
+        period = last_;
+        return true;
+    }
+
+  private:
+    // Reads the period at j and remembers it as the last one read.
+    void parse(R_xlen_t j) const;
+
+    SEXP x_;
+    ArgumentName name_;
+    R_xlen_t size_;
+    const SEXP* texts_;
+    // Periods mostly repeat, and R keeps one copy of each string.
+    mutable SEXP lastText_ = nullptr;
+    mutable Period last_{0, PeriodUnit::BusinessDays};
 };
 
 // TRUE or FALSE.

@@ -1,12 +1,14 @@
-// The .Call routines behind the R business-day functions. Each builds the calendar its R
-// argument describes (nothing is kept between calls) and hands one BusinessCalendar operation to
-// the element loop.
+// The .Call routines behind the R business-day functions. Each takes the calendar its R argument
+// describes (built once, then cached) and hands one BusinessCalendar operation to the element
+// loop.
 #include <tandrel/business_calendar.h>
 #include <tandrel/calendar.h>
 #include <tandrel/interface.h>
 
 #include <algorithm>
 #include <climits>
+#include <iterator>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -24,8 +26,8 @@ using namespace tandrel::rapi;
 template <typename Body>
 SEXP withCalendar(SEXP calendar, const char* function, Body body) {
     return guardRCall([&] {
-        const BusinessCalendar businessDays = calendarArgument(calendar, function);
-        return body(businessDays);
+        const SharedCalendar businessDays = calendarArgument(calendar, function);
+        return body(*businessDays);
     });
 }
 
@@ -44,12 +46,16 @@ SEXP roll(SEXP dates, SEXP calendar, const char* function) {
                                 [](FinDate d, const BusinessCalendar& c) { return (d.*rule)(c); });
 }
 
-// A Date vector of the given day numbers.
-SEXP rDates(const std::vector<int>& jdns) {
+double rDays(int jdn) { return static_cast<double>(jdn) - FinDate::R_Offset; }
+double rDays(const FinDate& date) { return rDays(date.getJDN()); }
+
+// A Date vector of the given days (day numbers or dates).
+template <typename Element>
+SEXP rDates(const std::vector<Element>& days) {
     return callR([&] {
-        SEXP dates = Rf_protect(Rf_allocVector(REALSXP, static_cast<R_xlen_t>(jdns.size())));
-        std::transform(jdns.begin(), jdns.end(), REAL(dates),
-                       [](int jdn) { return static_cast<double>(jdn) - FinDate::R_Offset; });
+        SEXP dates = Rf_protect(Rf_allocVector(REALSXP, static_cast<R_xlen_t>(days.size())));
+        std::transform(days.begin(), days.end(), REAL(dates),
+                       [](const Element& day) { return rDays(day); });
         SEXP dateClass = Rf_protect(Rf_mkString("Date"));
         Rf_setAttrib(dates, R_ClassSymbol, dateClass);
         Rf_unprotect(2);
@@ -94,6 +100,11 @@ int singleDay(const CalendarDateArgument& date, const ArgumentName& name) {
     return jdn;
 }
 
+const NameTable busDayConventions{BusDayConventionStr,
+                                  static_cast<int>(std::size(BusDayConventionStr)), 0};
+
+BusDayConvention conventionOf(int code) { return static_cast<BusDayConvention>(code); }
+
 bool singleFlag(SEXP x, const ArgumentName& name) {
     if (TYPEOF(x) != LGLSXP || Rf_xlength(x) != 1 || LOGICAL(x)[0] == NA_LOGICAL)
         name.fail("must be TRUE or FALSE");
@@ -114,7 +125,7 @@ SEXP businessCalendar_(SEXP name, SEXP holidays, SEXP weekend, SEXP remove) {
         SET_VECTOR_ELT(fields, 1, sortedDays(holidays, {function, "holidays"}));
         SET_VECTOR_ELT(fields, 2, weekend);
         SET_VECTOR_ELT(fields, 3, sortedDays(remove, {function, "remove"}));
-        const BusinessCalendar calendar = calendarArgument(fields, function);
+        const BusinessCalendar calendar = describedCalendar(fields, function);
         SET_VECTOR_ELT(fields, 2, weekendNames(calendar.weekend()));
         if (name == R_NilValue)
             SET_VECTOR_ELT(fields, 0, callR([] { return Rf_allocVector(STRSXP, 0); }));
@@ -156,6 +167,114 @@ SEXP isBusDay_(SEXP dates, SEXP calendar) {
         [](FinDate d, const BusinessCalendar& c) { return d.isBusDay(c); });
 }
 
+SEXP isHoliday_(SEXP dates, SEXP calendar) {
+    return eachDate<TruthResult>(
+        dates, calendar, "isHoliday",
+        [](FinDate d, const BusinessCalendar& c) { return c.isHoliday(d); });
+}
+
+SEXP isWeekend_(SEXP dates, SEXP calendar) {
+    return eachDate<TruthResult>(
+        dates, calendar, "isWeekend",
+        [](FinDate d, const BusinessCalendar& c) { return c.isWeekend(d); });
+}
+
+SEXP rollBusDay_(SEXP dates, SEXP convention, SEXP calendar) {
+    const char* function = "rollBusDay";
+    return withCalendar(calendar, function, [&](const BusinessCalendar& c) {
+        CalendarDateArgument from(dates, {function, "dates"}, c);
+        CodeArgument roll(convention, {function, "convention"}, busDayConventions, false);
+        return mapElements<DateResult>(
+            function, [&c](Day d, int code) { return c.adjust(d, conventionOf(code)); }, from,
+            roll);
+    });
+}
+
+SEXP addPeriod_(SEXP dates, SEXP period, SEXP convention, SEXP endOfMonth, SEXP calendar) {
+    const char* function = "addPeriod";
+    return withCalendar(calendar, function, [&](const BusinessCalendar& c) {
+        CalendarDateArgument from(dates, {function, "dates"}, c);
+        PeriodArgument by(period, {function, "period"});
+        CodeArgument roll(convention, {function, "convention"}, busDayConventions, false);
+        FlagArgument eom(endOfMonth, {function, "endOfMonth"});
+        return mapElements<DateResult>(
+            function,
+            [&c](Day d, Period p, int code, bool toEnd) {
+                return c.advance(d, p.count, p.unit, conventionOf(code), toEnd);
+            },
+            from, by, roll, eom);
+    });
+}
+
+SEXP businessDays_(SEXP from, SEXP to, SEXP calendar) {
+    const char* function = "businessDays";
+    return withCalendar(calendar, function, [&](const BusinessCalendar& c) {
+        const ArgumentName fromName{function, "from"}, toName{function, "to"};
+        const int first = singleDay(CalendarDateArgument(from, fromName, c), fromName);
+        const int last = singleDay(CalendarDateArgument(to, toName, c), toName);
+        if (last < first) return rDates(std::vector<int>());
+        const R_xlen_t count = static_cast<R_xlen_t>(c.businessDaysBetween(Day{first}, Day{last})) +
+                               (c.isBusDay(Day{last}) ? 1 : 0);
+        Rcpp::Shield<SEXP> days(callR([count] { return Rf_allocVector(REALSXP, count); }));
+        // Written straight into the result, which the list of BusinessCalendar::businessDays
+        // would double: each day outside the weekend but for the closed weekdays, which come in
+        // order.
+        const std::vector<FinDate> closed = c.holidays(Day{first}, Day{last}, false);
+        auto nextClosed = closed.begin();
+        const unsigned weekend = c.weekend();
+        double* out = REAL(days);
+        R_xlen_t written = 0;
+        int weekday = FinDate(first - FinDate::R_Offset).getWeekday();
+        for (int jdn = first;; ++jdn) {
+            if (nextClosed != closed.end() && nextClosed->getJDN() == jdn) {
+                ++nextClosed;
+            } else if (((weekend >> weekday) & 1u) == 0) {
+                if (written == count) throw std::logic_error("businessDays: miscounted days");
+                out[written++] = rDays(jdn);
+            }
+            if (jdn == last) break;
+            weekday = weekday == 6 ? 0 : weekday + 1;
+            if (((jdn - first) & 0xFFFFF) == 0xFFFFF) Rcpp::checkUserInterrupt();
+        }
+        if (written != count) throw std::logic_error("businessDays: miscounted days");
+        return callR([&] {
+            SEXP dateClass = Rf_protect(Rf_mkString("Date"));
+            Rf_setAttrib(days, R_ClassSymbol, dateClass);
+            Rf_unprotect(1);
+            return static_cast<SEXP>(days);
+        });
+    });
+}
+
+// Without a calendar, the month's last calendar day.
+SEXP endOfMonth_(SEXP dates, SEXP calendar) {
+    const char* function = "endOfMonth";
+    if (calendar == R_NilValue) {
+        return guardRCall([&] {
+            DateArgument from(dates, {function, "dates"});
+            return mapElements<DateResult>(
+                function, [](FinDate d) { return d.endOfMonth(); }, from);
+        });
+    }
+    return eachDate<DateResult>(
+        dates, calendar, function,
+        [](FinDate d, const BusinessCalendar& c) { return c.endOfMonth(d); });
+}
+
+SEXP isEndOfMonth_(SEXP dates, SEXP calendar) {
+    const char* function = "isEndOfMonth";
+    if (calendar == R_NilValue) {
+        return guardRCall([&] {
+            DateArgument from(dates, {function, "dates"});
+            return mapElements<TruthResult>(
+                function, [](FinDate d) { return d.isEndOfMonth(); }, from);
+        });
+    }
+    return eachDate<TruthResult>(
+        dates, calendar, function,
+        [](FinDate d, const BusinessCalendar& c) { return c.isEndOfMonth(d); });
+}
+
 SEXP nextBusDay_(SEXP dates, SEXP calendar) {
     return roll<&FinDate::nextBusDay>(dates, calendar, "nextBusDay");
 }
@@ -195,11 +314,7 @@ SEXP holidays_(SEXP calendar, SEXP from, SEXP to, SEXP weekends) {
         const int first = singleDay(CalendarDateArgument(from, fromName, c), fromName);
         const int last = singleDay(CalendarDateArgument(to, toName, c), toName);
         const bool all = singleFlag(weekends, {function, "weekends"});
-        const std::vector<FinDate> days = c.holidays(Day{first}, Day{last}, all);
-        std::vector<int> jdns(days.size());
-        std::transform(days.begin(), days.end(), jdns.begin(),
-                       [](const FinDate& d) { return d.getJDN(); });
-        return rDates(jdns);
+        return rDates(c.holidays(Day{first}, Day{last}, all));
     });
 }
 

@@ -5,14 +5,20 @@
 #include <tandrel/business_calendar.h>
 
 #include "arguments.h"
+#include "calendar_cache.h"
 
 namespace tandrel {
 namespace rapi {
 
-// The calendar a businessCalendar() object describes: a list of name, holidays, weekend and
-// remove. It is built anew on every call, so a saved object means the same after reloading. A
-// failure names the R function: "isBusDay: unknown calendar ...".
-BusinessCalendar calendarArgument(SEXP calendar, const char* function);
+// The calendar of an R calendar argument: built-in names (a character vector, joined when
+// several) with Saturday and Sunday as weekend, or what a businessCalendar() object describes
+// (a list of name, holidays, weekend and remove). Each is built once and then taken from the
+// cache while it is unchanged; the object is read afresh, so a saved one means the same after
+// reloading. A failure names the R function: "isBusDay: unknown calendar ...".
+SharedCalendar calendarArgument(SEXP calendar, const char* function);
+
+// The calendar of the fields of a businessCalendar() object, built without the cache.
+BusinessCalendar describedCalendar(SEXP fields, const char* function);
 
 // Dates that must lie in the years the calendar is defined for.
 class CalendarDateArgument {

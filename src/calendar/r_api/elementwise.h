@@ -116,6 +116,10 @@ class Cursor {
     typename Argument::Stored stored_{};
 };
 
+// How many elements a loop computes between two looks for an interrupt from the user, which
+// throws and so leaves the loop (and frees its result) before R handles it.
+constexpr R_xlen_t interruptInterval = 8192;
+
 [[noreturn]] void failResult(const char* function, R_xlen_t i, const char* problem);
 
 // The result's names (those of the first argument, when it is as long) and, for dates, class.
@@ -144,21 +148,24 @@ void fill(SEXP result, const char* function, Function& f, Failures& failures,
     };
     R_xlen_t i = 0;
     try {
-        for (; i < n; ++i) {
-            if constexpr (FailureIsMissing<Result>::value) {
-                try {
-                    out[i] = element();
-                } catch (const std::range_error& e) {
-                    out[i] = Result::missing();
-                    if (failures.count++ == 0) {
-                        failures.first = i;
-                        failures.problem = e.what();
+        while (i < n) {
+            for (const R_xlen_t end = std::min(n, i + interruptInterval); i < end; ++i) {
+                if constexpr (FailureIsMissing<Result>::value) {
+                    try {
+                        out[i] = element();
+                    } catch (const std::range_error& e) {
+                        out[i] = Result::missing();
+                        if (failures.count++ == 0) {
+                            failures.first = i;
+                            failures.problem = e.what();
+                        }
                     }
+                } else {
+                    out[i] = element();
                 }
-            } else {
-                out[i] = element();
+                (cursor.advance(), ...);
             }
-            (cursor.advance(), ...);
+            if (i < n) Rcpp::checkUserInterrupt();
         }
     } catch (const ArgumentError&) {
         throw;

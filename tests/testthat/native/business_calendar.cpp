@@ -150,3 +150,57 @@ Rcpp::List native_constructors(std::string name, Rcpp::NumericVector added,
         Rcpp::Named("modified") = asRDates(modified.holidays(from, to, false)),
         Rcpp::Named("saturdaySunday") = static_cast<int>(BusinessCalendar::SaturdaySunday));
 }
+
+// The named rolls, periods and month ends, element by element through the C++ API.
+// [[Rcpp::export]]
+SEXP calendar_adjust(Rcpp::List spec, Rcpp::NumericVector x, int convention) {
+    BusinessCalendar calendar = calendarOf(spec);
+    std::vector<FinDate> out;
+    for (const FinDate& d : datesOf(x))
+        out.push_back(calendar.adjust(d, static_cast<tandrel::BusDayConvention>(convention)));
+    return asRDates(out);
+}
+
+// [[Rcpp::export]]
+SEXP calendar_advance(Rcpp::List spec, Rcpp::NumericVector x, int n, int unit, int convention,
+                      bool endOfMonth) {
+    BusinessCalendar calendar = calendarOf(spec);
+    std::vector<FinDate> out;
+    for (const FinDate& d : datesOf(x))
+        out.push_back(calendar.advance(d, n, static_cast<tandrel::PeriodUnit>(unit),
+                                       static_cast<tandrel::BusDayConvention>(convention),
+                                       endOfMonth));
+    return asRDates(out);
+}
+
+// [[Rcpp::export]]
+Rcpp::List calendar_month_ends(Rcpp::List spec, Rcpp::NumericVector x) {
+    BusinessCalendar calendar = calendarOf(spec);
+    std::vector<FinDate> ends, calendarEnds;
+    Rcpp::LogicalVector isEnd, isCalendarEnd, isWeekend;
+    for (const FinDate& d : datesOf(x)) {
+        ends.push_back(calendar.endOfMonth(d));
+        calendarEnds.push_back(d.endOfMonth());
+        isEnd.push_back(calendar.isEndOfMonth(d));
+        isCalendarEnd.push_back(d.isEndOfMonth());
+        isWeekend.push_back(calendar.isWeekend(d));
+    }
+    return Rcpp::List::create(
+        Rcpp::Named("end") = asRDates(ends), Rcpp::Named("calendarEnd") = asRDates(calendarEnds),
+        Rcpp::Named("isEnd") = isEnd, Rcpp::Named("isCalendarEnd") = isCalendarEnd,
+        Rcpp::Named("isWeekend") = isWeekend);
+}
+
+// [[Rcpp::export]]
+SEXP calendar_business_days(Rcpp::List spec, SEXP from, SEXP to) {
+    return asRDates(calendarOf(spec).businessDays(FinDate(from), FinDate(to)));
+}
+
+// [[Rcpp::export]]
+SEXP easter_sunday(int year) { return FinDate::easterSunday(year); }
+
+// [[Rcpp::export]]
+std::vector<std::string> bus_day_conventions() {
+    return std::vector<std::string>(std::begin(tandrel::BusDayConventionStr),
+                                    std::end(tandrel::BusDayConventionStr));
+}

@@ -496,6 +496,26 @@ TANDREL_API_CONSTRUCTOR(factorFromPositionsOrdered, tandrel::Factor, Factor,
 TANDREL_API_METHOD(frameColumnIsMissing, bool, tandrel::FrameColumn, isMissing, (int i), (i),
                    const)
 
+// ---- Named rolls, periods, month ends and Easter -------------------------------------------
+TANDREL_API_METHOD(finDateEndOfMonth, FinDate, tandrel::FinDate, endOfMonth, (), (), const)
+TANDREL_API_METHOD(finDateIsEndOfMonth, bool, tandrel::FinDate, isEndOfMonth, (), (), const)
+TANDREL_API_FUNCTION(finDateEasterSunday, FinDate, tandrel::FinDate::easterSunday, (int year),
+                     (year))
+TANDREL_API_METHOD(businessCalendarIsWeekend, bool, tandrel::BusinessCalendar, isWeekend,
+                   (const FinDate& date), (date), const)
+TANDREL_API_METHOD(businessCalendarAdjust, FinDate, tandrel::BusinessCalendar, adjust,
+                   (const FinDate& date, BusDayConvention convention), (date, convention), const)
+TANDREL_API_METHOD(businessCalendarAdvance, FinDate, tandrel::BusinessCalendar, advance,
+                   (const FinDate& date, int n, PeriodUnit unit, BusDayConvention convention,
+                    bool endOfMonth),
+                   (date, n, unit, convention, endOfMonth), const)
+TANDREL_API_METHOD(businessCalendarEndOfMonth, FinDate, tandrel::BusinessCalendar, endOfMonth,
+                   (const FinDate& date), (date), const)
+TANDREL_API_METHOD(businessCalendarIsEndOfMonth, bool, tandrel::BusinessCalendar, isEndOfMonth,
+                   (const FinDate& date), (date), const)
+TANDREL_API_METHOD(businessCalendarBusinessDays, std::vector<FinDate>, tandrel::BusinessCalendar,
+                   businessDays, (const FinDate& from, const FinDate& to), (from, to), const)
+
 #undef TANDREL_API_FUNCTION
 #undef TANDREL_API_METHOD
 #undef TANDREL_API_CONSTRUCTOR
