@@ -70,8 +70,7 @@ struct Export<R (C::*)(P...)> {
 template <typename R, typename C, typename... P>
 struct Export<R (C::*)(P...) const> {
     template <R (C::*F)(P...) const>
-    static int call(ApiFault* fault, void* result, const C* self,
-                    ApiParam<P>... params) noexcept {
+    static int call(ApiFault* fault, void* result, const C* self, ApiParam<P>... params) noexcept {
         return guarded(fault, [&] {
             deliver<R>(result, [&]() -> R { return (self->*F)(std::forward<P>(params)...); });
         });

@@ -13,8 +13,8 @@ namespace detail {
 // of throwing; a failure unwinds the library's frames as a CallbackFailure.
 double minimizeThroughCallback(ConstrainedMinimizer* self, ObjectiveCallback objective,
                                void* context);
-double zeroinThroughCallback(RootFinder1D* self, Function1DCallback f, void* context,
-                             double lower, double upper, double tol, int maxit);
+double zeroinThroughCallback(RootFinder1D* self, Function1DCallback f, void* context, double lower,
+                             double upper, double tol, int maxit);
 // The same for a callback that returns NaN with *failed set when it fails.
 double zeroinThroughValueCallback(RootFinder1D* self, Function1DValueCallback f, void* context,
                                   const bool* failed, double lower, double upper, double tol,
@@ -22,8 +22,8 @@ double zeroinThroughValueCallback(RootFinder1D* self, Function1DValueCallback f,
 
 // The members of ZooSeriesValidator for an index of IndexType indexType (a std::vector of that
 // type) and data of doubles, or of rows of doubles when rowData.
-void validatorCheckSizes(int indexType, bool rowData, const void* index, const void* data,
-                         int nrow, int ncol);
+void validatorCheckSizes(int indexType, bool rowData, const void* index, const void* data, int nrow,
+                         int ncol);
 std::vector<int> validatorRowOrder(int indexType, bool rowData, const void* index,
                                    const void* data);
 bool validatorIsRegular(int indexType, bool rowData, const void* index, const void* data,

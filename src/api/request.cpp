@@ -43,8 +43,8 @@ std::string layoutDifference(const ApiRequest& request) {
         const ApiClassLayout& ours = Ours::list[i];
         if (theirs.name == nullptr || std::strcmp(theirs.name, ours.name) != 0) {
             return "class " + std::to_string(i + 1) + " is " +
-                   (theirs.name == nullptr ? std::string("unnamed") : theirs.name) +
-                   " there and " + ours.name + " here";
+                   (theirs.name == nullptr ? std::string("unnamed") : theirs.name) + " there and " +
+                   ours.name + " here";
         }
         if (theirs.size != ours.size || theirs.alignment != ours.alignment)
             return std::string(ours.name) + " has " + describe(theirs) + " there and " +

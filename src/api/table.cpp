@@ -25,8 +25,7 @@ template <template <typename> class Call, template <typename> class Construction
 const ApiTable TableOf<Call, Construction>::table = {
     TANDREL_API_VERSION,
     sizeof(ApiTable),
-#define TANDREL_API_FUNCTION(slot, R, name, params, args) \
-    {&Call<R params>::template call<&name>},
+#define TANDREL_API_FUNCTION(slot, R, name, params, args) {&Call<R params>::template call<&name>},
 #define TANDREL_API_METHOD(slot, R, Class, name, params, args, qualifiers) \
     {&Call<R(Class::*) params qualifiers>::template call<&Class::name>},
 #define TANDREL_API_CONSTRUCTOR(slot, Class, Name, params, args) \
@@ -34,7 +33,7 @@ const ApiTable TableOf<Call, Construction>::table = {
 #define TANDREL_API_MEMBER_CONSTRUCTOR(slot, Class, Name, params, args) \
     {&Construction<Class params>::call},
 #define TANDREL_API_CONVERSION(slot, Class) \
-    {&Call<SEXP (Class::*)() const>::template call<&Class::operator SEXP>},
+    {&Call<SEXP (Class::*)() const>::template call < &Class::operator SEXP> },
 // Switches are plain values whose address is all a client holds: both tables share them.
 #define TANDREL_API_SWITCH(slot, Type, variable) &variable,
 #define TANDREL_API_HOOK(slot, Signature, target) {&Call<Signature>::template call<target>},

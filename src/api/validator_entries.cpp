@@ -19,8 +19,8 @@ auto visitData(bool rowData, const void* index, const void* data, Visit&& visit)
         return visit(ZooSeriesValidator<Index, std::vector<double> >(
             indexValues, *static_cast<const Rows*>(data)));
     }
-    return visit(ZooSeriesValidator<Index, double>(
-        indexValues, *static_cast<const std::vector<double>*>(data)));
+    return visit(ZooSeriesValidator<Index, double>(indexValues,
+                                                   *static_cast<const std::vector<double>*>(data)));
 }
 
 template <typename Visit>
@@ -49,8 +49,8 @@ bool compareAt(const void* index, int a, int b) {
 
 }  // namespace
 
-void validatorCheckSizes(int indexType, bool rowData, const void* index, const void* data,
-                         int nrow, int ncol) {
+void validatorCheckSizes(int indexType, bool rowData, const void* index, const void* data, int nrow,
+                         int ncol) {
     visitValidator(indexType, rowData, index, data,
                    [&](const auto& validator) { validator.checkSizes(nrow, ncol); });
 }
@@ -63,9 +63,8 @@ std::vector<int> validatorRowOrder(int indexType, bool rowData, const void* inde
 
 bool validatorIsRegular(int indexType, bool rowData, const void* index, const void* data,
                         double frequency) {
-    return visitValidator(indexType, rowData, index, data, [&](const auto& validator) {
-        return validator.isRegular(frequency);
-    });
+    return visitValidator(indexType, rowData, index, data,
+                          [&](const auto& validator) { return validator.isRegular(frequency); });
 }
 
 bool validatorCompare(int indexType, const void* index, int a, int b) {

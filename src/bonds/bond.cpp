@@ -18,28 +18,21 @@ using detail::Layout;
 
 FinDate dateOf(int jdn) { return FinDate(jdn - FinDate::R_Offset); }
 
-FinDate rolled(const FinDate& date, const BusinessCalendar* calendar, PaymentRoll roll) {
-    if (!calendar) return date;
-    switch (roll) {
-        case PaymentRoll::ModifiedFollowing:
-            return calendar->modifiedFollowing(date);
-        case PaymentRoll::Preceding:
-            return calendar->preceding(date);
-        case PaymentRoll::ModifiedPreceding:
-            return calendar->modifiedPreceding(date);
-        default:
-            return calendar->following(date);
-    }
+FinDate rolled(const FinDate& date, const BusinessCalendar* calendar, BusDayConvention roll) {
+    return calendar ? calendar->adjust(date, roll) : date;
 }
 
 }  // namespace
 
-Bond::Bond(const BondTerms& terms) : terms_(terms), roll_(PaymentRoll::Following) { checkTerms(); }
+Bond::Bond(const BondTerms& terms) : terms_(terms), roll_(BusDayConvention::Following) {
+    checkTerms();
+}
 
-Bond::Bond(const BondTerms& terms, const BusinessCalendar& calendar, PaymentRoll roll)
+Bond::Bond(const BondTerms& terms, const BusinessCalendar& calendar, BusDayConvention roll)
     : terms_(terms), calendar_(std::make_shared<BusinessCalendar>(calendar)), roll_(roll) {
     checkTerms();
-    if (static_cast<int>(roll) < 0 || static_cast<int>(roll) > 3) fail("unknown payment roll");
+    if (roll < BusDayConvention::Unadjusted || roll > BusDayConvention::Nearest)
+        fail("unknown payment roll");
 }
 
 void Bond::checkTerms() const {

@@ -102,9 +102,6 @@ struct BondTerms {
           lastCoupon() {}
 };
 
-// How payment dates move off days the bond's calendar is closed.
-enum class PaymentRoll : int { Following, ModifiedFollowing, Preceding, ModifiedPreceding };
-
 struct BondCashFlow {
     FinEnum::CashFlowType type;  // CF_COUPON or CF_PRINCIPAL
     FinDate date;                // the payment date, rolled on the bond's calendar
@@ -134,8 +131,8 @@ class Bond {
     // BF_BRAESS_FANGMEYER, dates out of order (issue < firstCoupon <= lastCoupon < maturity),
     // a first coupon without an issue date or off the regular schedule.
     explicit Bond(const BondTerms& terms);
-    // The same, with payment dates rolled on the calendar.
-    Bond(const BondTerms& terms, const BusinessCalendar& calendar, PaymentRoll roll);
+    // The same, with payment dates rolled on the calendar by the convention.
+    Bond(const BondTerms& terms, const BusinessCalendar& calendar, BusDayConvention roll);
 
     const BondTerms& terms() const { return terms_; }
     // BF_NONE, BF_ODD_FIRST, BF_ODD_LAST or BF_ODD_FIRST_LAST.
@@ -171,7 +168,7 @@ class Bond {
 
     BondTerms terms_;
     std::shared_ptr<const BusinessCalendar> calendar_;
-    PaymentRoll roll_;
+    BusDayConvention roll_;
 };
 
 }  // namespace tandrel

@@ -25,7 +25,6 @@ class FinDate;
 class BusinessCalendar;
 class BondDayCount;
 struct BondTerms;
-enum class PaymentRoll : int;
 struct BondCashFlow;
 struct BondQuote;
 class Bond;

@@ -111,7 +111,7 @@ Bond bondOf(SEXP bond, const char* function) {
         terms.dayCount = BondDayCount::named(textField(bond, Convention, function));
         SEXP calendar = VECTOR_ELT(bond, Calendar);
         if (calendar == R_NilValue) return Bond(terms);
-        return Bond(terms, calendarArgument(calendar, function), PaymentRoll::Following);
+        return Bond(terms, *calendarArgument(calendar, function), BusDayConvention::Following);
     } catch (const std::range_error& e) {
         throw std::range_error(inFunction(function, e.what()));
     }

@@ -459,7 +459,7 @@ TANDREL_API_METHOD(bondDayCountFraction, double, tandrel::BondDayCount, fraction
 TANDREL_API_CONSTRUCTOR(bondOfTerms, tandrel::Bond, Bond, (const BondTerms& terms), (terms))
 TANDREL_API_CONSTRUCTOR(bondOfTermsOnCalendar, tandrel::Bond, Bond,
                         (const BondTerms& terms, const BusinessCalendar& calendar,
-                         PaymentRoll roll),
+                         BusDayConvention roll),
                         (terms, calendar, roll))
 TANDREL_API_METHOD(bondFeature, FinEnum::BondFeature, tandrel::Bond, feature, (), (), const)
 TANDREL_API_METHOD(bondSchedule, std::vector<FinDate>, tandrel::Bond, schedule, (), (), const)

@@ -27,41 +27,41 @@ using ComplexGrid = std::vector<std::vector<std::complex<double> > >;
 }  // namespace tandrel
 
 // Append new classes at the end; never remove or reorder a line.
-#define TANDREL_API_LAYOUTS(LAYOUT)               \
-    LAYOUT(std::string)                           \
-    LAYOUT(std::vector<int>)                      \
-    LAYOUT(std::vector<double>)                   \
-    LAYOUT(std::vector<bool>)                     \
-    LAYOUT(std::vector<std::string>)              \
-    LAYOUT(std::complex<double>)                  \
-    LAYOUT(tandrel::detail::ComplexGrid)          \
-    LAYOUT(Rcpp::NumericVector)                   \
-    LAYOUT(Rcpp::NumericMatrix)                   \
-    LAYOUT(Rcpp::ComplexVector)                   \
-    LAYOUT(Rcpp::ComplexMatrix)                   \
-    LAYOUT(tandrel::detail::ApiFault)             \
-    LAYOUT(::RcppDate)                            \
-    LAYOUT(::RcppDatetime)                        \
-    LAYOUT(::RcppVector<double>)                  \
-    LAYOUT(::RcppVector<int>)                     \
-    LAYOUT(tandrel::MonthDayYear)                 \
-    LAYOUT(tandrel::FinDate)                      \
-    LAYOUT(tandrel::BusinessCalendar)             \
-    LAYOUT(tandrel::CNumericVector)               \
-    LAYOUT(tandrel::CNumericMatrix)               \
-    LAYOUT(tandrel::CDateVector)                  \
-    LAYOUT(tandrel::CDatetimeVector)              \
-    LAYOUT(tandrel::Factor)                       \
-    LAYOUT(tandrel::FrameColumn)                  \
-    LAYOUT(tandrel::DataFrame)                    \
-    LAYOUT(tandrel::ZooSeries)                    \
-    LAYOUT(tandrel::detail::IndexValidator)       \
-    LAYOUT(tandrel::ConstrainedMinimizer)         \
-    LAYOUT(tandrel::RootFinder1D)                 \
-    LAYOUT(tandrel::BondDayCount)                 \
-    LAYOUT(tandrel::BondTerms)                    \
-    LAYOUT(tandrel::BondCashFlow)                 \
-    LAYOUT(tandrel::BondQuote)                    \
+#define TANDREL_API_LAYOUTS(LAYOUT)         \
+    LAYOUT(std::string)                     \
+    LAYOUT(std::vector<int>)                \
+    LAYOUT(std::vector<double>)             \
+    LAYOUT(std::vector<bool>)               \
+    LAYOUT(std::vector<std::string>)        \
+    LAYOUT(std::complex<double>)            \
+    LAYOUT(tandrel::detail::ComplexGrid)    \
+    LAYOUT(Rcpp::NumericVector)             \
+    LAYOUT(Rcpp::NumericMatrix)             \
+    LAYOUT(Rcpp::ComplexVector)             \
+    LAYOUT(Rcpp::ComplexMatrix)             \
+    LAYOUT(tandrel::detail::ApiFault)       \
+    LAYOUT(::RcppDate)                      \
+    LAYOUT(::RcppDatetime)                  \
+    LAYOUT(::RcppVector<double>)            \
+    LAYOUT(::RcppVector<int>)               \
+    LAYOUT(tandrel::MonthDayYear)           \
+    LAYOUT(tandrel::FinDate)                \
+    LAYOUT(tandrel::BusinessCalendar)       \
+    LAYOUT(tandrel::CNumericVector)         \
+    LAYOUT(tandrel::CNumericMatrix)         \
+    LAYOUT(tandrel::CDateVector)            \
+    LAYOUT(tandrel::CDatetimeVector)        \
+    LAYOUT(tandrel::Factor)                 \
+    LAYOUT(tandrel::FrameColumn)            \
+    LAYOUT(tandrel::DataFrame)              \
+    LAYOUT(tandrel::ZooSeries)              \
+    LAYOUT(tandrel::detail::IndexValidator) \
+    LAYOUT(tandrel::ConstrainedMinimizer)   \
+    LAYOUT(tandrel::RootFinder1D)           \
+    LAYOUT(tandrel::BondDayCount)           \
+    LAYOUT(tandrel::BondTerms)              \
+    LAYOUT(tandrel::BondCashFlow)           \
+    LAYOUT(tandrel::BondQuote)              \
     LAYOUT(tandrel::Bond)
 
 namespace tandrel {
@@ -96,7 +96,8 @@ struct CompiledLayouts {
 #define TANDREL_API_LAYOUT_ENTRY(Class) \
     {#Class, static_cast<std::uint32_t>(sizeof(Class)), static_cast<std::uint32_t>(alignof(Class))},
 template <typename Unused>
-const ApiClassLayout CompiledLayouts<Unused>::list[] = {TANDREL_API_LAYOUTS(TANDREL_API_LAYOUT_ENTRY)};
+const ApiClassLayout CompiledLayouts<Unused>::list[] = {
+    TANDREL_API_LAYOUTS(TANDREL_API_LAYOUT_ENTRY)};
 #undef TANDREL_API_LAYOUT_ENTRY
 
 template <typename Unused>
