@@ -18,7 +18,7 @@ R_ENV = MAKEFLAGS="$(R_MAKEFLAGS)"
 # which suggested package is missing.
 deps:
 	@$(RSCRIPT) tools/install-deps.R Rcpp zoo testthat survival
-	-@$(RSCRIPT) tools/install-deps.R RQuantLib bizdays
+	-@$(RSCRIPT) tools/install-deps.R RQuantLib bizdays jrvFinance data.table tibble haven xts
 
 install: deps
 	$(R_ENV) $(R) CMD INSTALL --preclean .
