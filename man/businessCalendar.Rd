@@ -126,6 +126,18 @@ calendars()
       the public holidays, Workers' Day, election days and the temporary
       holidays the government designates, with the substitute days of each
       year's list; the lunar ones are listed for those years only.}
+    \item{\code{"India"}}{the National Stock Exchange of India, equity
+      segment, 2019 to 2025: Republic Day, Holi, Mahashivratri, Ram Navami,
+      Mahavir Jayanti, Dr. Baba Saheb Ambedkar Jayanti (14 April), Good
+      Friday, Maharashtra Day (1 May), Id-ul-Fitr, Bakri Id, Muharram,
+      Independence Day, Ganesh Chaturthi, Gandhi Jayanti (2 October),
+      Dussehra, Diwali Laxmi Pujan (the day of the Muhurat session) and
+      Balipratipada, Gurunanak Jayanti and Christmas, the festival days as the
+      exchange's yearly circulars list them; the election days in Mumbai of
+      2019 and 2024 and 22 January 2024. A weekend holiday is lost. Settlement
+      holidays on which the exchange trades are business days; its occasional
+      Saturday sessions (budget days, tests of the disaster recovery site)
+      stay weekend days.}
   }
   Where the record is uncertain the calendars stop rather than guess. TARGET
   opened on 4 January 1999; 31 December 1998, given by some lists as a

@@ -30,6 +30,7 @@ const Market builtInMarkets[] = {
     markets::hongKong,
     markets::china,
     markets::southKorea,
+    markets::india,
 };
 const std::size_t builtInMarketCount = std::size(builtInMarkets);
 

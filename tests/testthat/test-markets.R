@@ -24,6 +24,7 @@ Brazil,                      2001,  2035
 HongKong,                    2015,  2020
 China,                       2015,  2023
 SouthKorea,                  2015,  2024
+India,                       2019,  2020
 ")
 
 # Weekdays on which this package and RQuantLib disagree: `closed` is this package's answer.
@@ -45,6 +46,8 @@ SouthKorea,                  TRUE,   2022-03-09 2022-06-01 2024-04-10,          
 SouthKorea,                  TRUE,   2022-09-12 2023-01-24 2024-02-12 2024-05-06,  Substitute days for Chuseok and Seollal on a Sunday and for Children's Day on a weekend (government holiday lists)
 SouthKorea,                  TRUE,   2023-05-29,                                    Buddha's Birthday 2023 fell on Saturday 27 May by the Korean lunar calendar; its first substitute day was 29 May
 SouthKorea,                  FALSE,  2023-05-26,                                    Buddha's Birthday 2023 fell on Saturday 27 May by the Korean lunar calendar
+India,                       FALSE,  2019-04-01 2020-04-01,                         NSE holiday circulars: the yearly closing of bank accounts is a settlement holiday only; the equity segment trades
+India,                       FALSE,  2019-02-19 2020-02-19 2020-03-25 2020-05-07 2020-10-30, NSE holiday circulars: Chhatrapati Shivaji Maharaj Jayanti, Gudhi Padwa, Buddha Pournima and Id-e-Milad are settlement holidays only
 ")
 
 test_that("each market agrees with RQuantLib on every day but the ones its notices settle", {
@@ -138,6 +141,13 @@ day,        calendar,               open,  why
 2023-05-29, SouthKorea,             FALSE, substitute day for Buddha's Birthday
 2021-10-11, SouthKorea,             FALSE, substitute day for Hangul Day on a Saturday
 2020-10-05, SouthKorea,             TRUE,  National Foundation Day on a Saturday before substitutes
+2023-06-28, India,                  TRUE,  Bakri Id moved to the next day by the exchange
+2023-06-29, India,                  FALSE, Bakri Id
+2024-11-01, India,                  FALSE, Diwali Laxmi Pujan: only the Muhurat session
+2024-01-22, India,                  FALSE, public holiday declared in Maharashtra
+2024-05-20, India,                  FALSE, Lok Sabha election in Mumbai
+2025-01-27, India,                  TRUE,  Republic Day on a Sunday is not moved
+2020-04-01, India,                  TRUE,  annual closing of bank accounts: settlement only
 ")
   for (i in seq_len(nrow(days))) {
     expect_identical(isBusDay(days$day[i], days$calendar[i]), days$open[i],
@@ -150,7 +160,7 @@ test_that("each market names its years, and refuses a day outside them", {
     "WeekendsOnly", "TARGET", "UnitedStates", "UnitedKingdom", "UnitedStates/FederalReserve",
     "UnitedStates/NYSE", "UnitedStates/GovernmentBond", "UnitedKingdom/Exchange", "Germany",
     "Germany/Eurex", "Switzerland", "Canada", "Canada/TSX", "Australia", "Japan", "Brazil",
-    "HongKong", "China", "SouthKorea"
+    "HongKong", "China", "SouthKorea", "India"
   ))
   years <- read.csv(strip.white = TRUE, text = "
 calendar,                    first, last
@@ -169,6 +179,7 @@ Brazil,                      2001,  2199
 HongKong,                    2015,  2026
 China,                       2015,  2023
 SouthKorea,                  2015,  2024
+India,                       2019,  2025
 ")
   for (i in seq_len(nrow(years))) {
     calendar <- years$calendar[i]

@@ -344,6 +344,94 @@ constexpr HolidayRule chinaRules[] = {
 static_assert(wellFormed(chinaRules), "China");
 constexpr Market china = market("China", 2015, 2023, chinaRules);
 
+// National Stock Exchange of India, equity segment: the trading holidays of the exchange's yearly
+// circular, with the closings it added during the year (election days in Mumbai, 22 January 2024),
+// 2019 to 2025, the years whose festival days are listed here. A holiday on a Saturday or Sunday
+// is lost. The festival days that follow the moon are the weekdays the circulars list; the Diwali
+// Laxmi Pujan day is a holiday although the exchange holds its one-hour Muhurat session on it.
+// Settlement holidays on which the exchange trades (the yearly closing of bank accounts, Gudhi
+// Padwa, Buddha Pournima and the like) are business days.
+constexpr HolidayRule indiaRules[] = {
+    fixedDate(January, 26, lost),  // Republic Day
+    easterOffset(-2),              // Good Friday
+    fixedDate(April, 14, lost),    // Dr. Baba Saheb Ambedkar Jayanti
+    fixedDate(May, 1, lost),       // Maharashtra Day
+    fixedDate(August, 15, lost),   // Independence Day
+    fixedDate(October, 2, lost),   // Mahatma Gandhi Jayanti
+    fixedDate(December, 25, lost),
+    // Mahashivratri, Holi, Ram Navami, Mahavir Jayanti, Id-ul-Fitr, Bakri Id, Muharram, Ganesh
+    // Chaturthi, Dussehra, Diwali Laxmi Pujan and Balipratipada, Gurunanak Jayanti as listed, with
+    // the added closings.
+    oneOff(2019, March, 4),
+    oneOff(2019, March, 21),
+    oneOff(2019, April, 17),
+    oneOff(2019, April, 29),  // Lok Sabha election in Mumbai
+    oneOff(2019, June, 5),
+    oneOff(2019, August, 12),
+    oneOff(2019, September, 2),
+    oneOff(2019, September, 10),
+    oneOff(2019, October, 8),
+    oneOff(2019, October, 21),  // Maharashtra Legislative Assembly election
+    oneOff(2019, October, 28),
+    oneOff(2019, November, 12),
+    oneOff(2020, February, 21),
+    oneOff(2020, March, 10),
+    oneOff(2020, April, 2),
+    oneOff(2020, April, 6),
+    oneOff(2020, May, 25),
+    oneOff(2020, November, 16),
+    oneOff(2020, November, 30),
+    oneOff(2021, March, 11),
+    oneOff(2021, March, 29),
+    oneOff(2021, April, 21),
+    oneOff(2021, May, 13),
+    oneOff(2021, July, 21),
+    oneOff(2021, August, 19),
+    oneOff(2021, September, 10),
+    oneOff(2021, October, 15),
+    oneOff(2021, November, 4),
+    oneOff(2021, November, 5),
+    oneOff(2021, November, 19),
+    oneOff(2022, March, 1),
+    oneOff(2022, March, 18),
+    oneOff(2022, May, 3),
+    oneOff(2022, August, 9),
+    oneOff(2022, August, 31),
+    oneOff(2022, October, 5),
+    oneOff(2022, October, 24),
+    oneOff(2022, October, 26),
+    oneOff(2022, November, 8),
+    oneOff(2023, March, 7),
+    oneOff(2023, March, 30),
+    oneOff(2023, April, 4),
+    oneOff(2023, June, 29),  // Bakri Id, moved from 28 June by the exchange's notice
+    oneOff(2023, September, 19),
+    oneOff(2023, October, 24),
+    oneOff(2023, November, 14),
+    oneOff(2023, November, 27),
+    oneOff(2024, January, 22),  // public holiday declared in Maharashtra
+    oneOff(2024, March, 8),
+    oneOff(2024, March, 25),
+    oneOff(2024, April, 11),
+    oneOff(2024, April, 17),
+    oneOff(2024, May, 20),  // Lok Sabha election in Mumbai
+    oneOff(2024, June, 17),
+    oneOff(2024, July, 17),
+    oneOff(2024, November, 1),
+    oneOff(2024, November, 15),
+    oneOff(2024, November, 20),  // Maharashtra Legislative Assembly election
+    oneOff(2025, February, 26),
+    oneOff(2025, March, 14),
+    oneOff(2025, March, 31),
+    oneOff(2025, April, 10),
+    oneOff(2025, August, 27),
+    oneOff(2025, October, 21),
+    oneOff(2025, October, 22),
+    oneOff(2025, November, 5),
+};
+static_assert(wellFormed(indiaRules), "India");
+constexpr Market india = market("India", 2019, 2025, indiaRules);
+
 }  // namespace markets
 }  // namespace detail
 }  // namespace tandrel
