@@ -76,14 +76,14 @@ bench_case(
 )
 
 # One 20-year bond priced at many settlement dates and yields. RQuantLib settles on its
-# evaluation date, which a user sets before each call (a business day of its calendar); the two agree
-# to 1e-4 (QuantLib's treatment of the period in progress is not quite the spreadsheet's).
+# evaluation date, which a user sets before each call (a business day of its calendar). Its
+# ActualActual.ISMA (day counter 8) is the bond's ACT/ACT ICMA: the two agree to rounding.
 quantlib_bond <- function(settle, yld) {
   RQuantLib::setEvaluationDate(settle)
   RQuantLib::FixedRateBondPriceByYield(
     settlementDays = 0, yield = yld, faceAmount = 100, effectiveDate = as.Date("2010-01-15"),
     maturityDate = as.Date("2030-01-15"), period = 2,
-    calendar = "UnitedStates/GovernmentBond", rates = 0.05, dayCounter = 5,
+    calendar = "UnitedStates/GovernmentBond", rates = 0.05, dayCounter = 8,
     businessDayConvention = 4, compound = 1, redemption = 100,
     issueDate = as.Date("2010-01-15")
   )[[1]]
@@ -105,7 +105,7 @@ bench_case(
     k <- seq_len(min(sampled, length(d$settle)))
     mapply(quantlib_bond, d$settle[k], d$yld[k])
   },
-  check = agrees_on_sample(1e-4), work = length
+  check = agrees_on_sample(1e-10), work = length
 )
 
 # The same bonds from a client's C++ loop, each Bond made and priced through the native API.
