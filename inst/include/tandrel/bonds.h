@@ -152,7 +152,8 @@ class Bond {
     double accrued(const FinDate& settlement) const;
     double dirtyPrice(const FinDate& settlement, double yield) const;
     double cleanPrice(const FinDate& settlement, double yield) const;
-    // The yield at which the price (finite and positive) is met, to the last digits of the yield.
+    // The yield at which the price (finite and positive) is met; repriced, it gives the price
+    // back to 1e-12 relative.
     double yield(const FinDate& settlement, double price, bool clean) const;
     // CM_FIXED_YIELD: value is the yield and the prices follow; CM_FIXED_PRICE: value is the
     // clean price and the yield follows.
