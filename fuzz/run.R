@@ -1,8 +1,8 @@
 # Fuzzes every R-facing path of the installed tandrel: Rscript fuzz/run.R OBJECTS SEED REPORT.
 # Objects SEED to SEED + OBJECTS - 1 are split over FUZZ_JOBS workers (all cores but one when it
 # is unset), each share in a forked process, so that a crash shows up as a share that never
-# reported. Problems and the figures go to the
-# file REPORT; anything written to this process's own output is a finding as well.
+# reported. Problems and the figures go to the file REPORT; anything written to this process's
+# own output is a finding as well.
 args <- commandArgs(trailingOnly = TRUE)
 objects <- as.integer(args[[1]])
 first_seed <- as.integer(args[[2]])
