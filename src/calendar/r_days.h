@@ -11,12 +11,13 @@ namespace detail {
 inline constexpr const char* outsideSupportedDates =
     "is outside the supported range of dates, -4713-11-24 to 5874898-06-03";
 
-// The Julian day number of the day an R day count falls in; false, leaving jdn alone, when that
-// day is not supported (NaN and infinite counts included). The day is supported exactly when
-// the count lies in [first, last + 1), which also keeps the cast below defined.
+// The R day counts of supported days: firstRDays up to, not including, pastLastRDays.
 constexpr double firstRDays = static_cast<double>(FinDate::MinJDN) - FinDate::R_Offset;
 constexpr double pastLastRDays = static_cast<double>(FinDate::MaxJDN) - FinDate::R_Offset + 1.0;
 
+// The Julian day number of the day an R day count falls in; false, leaving jdn alone, when that
+// day is not supported (NaN and infinite counts included). The range check also keeps the cast
+// below defined.
 inline bool julianDayOfRDays(double rdays, int& jdn) {
     if (!(rdays >= firstRDays && rdays < pastLastRDays)) return false;
     int day = static_cast<int>(rdays);

@@ -193,6 +193,11 @@ test_that("unusable calendars and arguments are refused with a message naming th
          paste0("businessCalendar: unknown calendar \"Nowhere\"; the built-in calendars are ", names)),
     list(quote(isBusDay("2024-01-01", c("TARGET", "London"))),
          paste0("isBusDay: unknown calendar \"London\"; the built-in calendars are ", names)),
+    # The joint calendar of two names is cached; one name holding both is still unknown.
+    list(quote({
+      isBusDay("2024-01-01", c("TARGET", "Germany"))
+      isBusDay("2024-01-01", "TARGET\nGermany")
+    }), paste0("isBusDay: unknown calendar \"TARGET\nGermany\"; the built-in calendars are ", names)),
     list(quote(businessCalendar(holidays = 19723)), paste(
       "businessCalendar: holidays must be a Date, POSIXct or \"YYYY-MM-DD\" character vector,",
       "not numeric"

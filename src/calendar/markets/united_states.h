@@ -14,45 +14,42 @@ namespace markets {
 // then is not on record here. Martin Luther King Jr. Day was enacted in 1983 and first observed
 // in 1986. Juneteenth was enacted on 17 June 2021, the day before its first observance, which
 // markets and settlement traded through; it is kept from 2022. Days closed by executive order
-// (national days of mourning) are not in the table.
-constexpr HolidayRule unitedStatesRules[] = {
-    fixedDate(January, 1, nearest),
-    nthWeekday(3, Monday, January, 1986),  // Martin Luther King Jr. Day
-    nthWeekday(3, Monday, February),       // Washington's Birthday
-    lastWeekday(Monday, May),              // Memorial Day
-    fixedDate(June, 19, nearest, 2022),    // Juneteenth
-    fixedDate(July, 4, nearest),
-    nthWeekday(1, Monday, September),            // Labor Day
-    nthWeekday(2, Monday, October),              // Columbus Day
-    nthWeekday(4, Monday, October, 1971, 1977),  // Veterans Day, moved for seven years
-    fixedDate(November, 11, nearest, 1978),      // Veterans Day
-    nthWeekday(4, Thursday, November),           // Thanksgiving
-    fixedDate(December, 25, nearest),
+// (national days of mourning) are not in the table. The Federal Reserve Banks close for the same
+// days and differ only in how a weekend holiday is observed, so the one list serves both; a list
+// shorter than its array fails wellFormed.
+struct FederalHolidays {
+    HolidayRule rules[12];
 };
-static_assert(wellFormed(unitedStatesRules), "UnitedStates");
-constexpr Market unitedStates = market("UnitedStates", 1971, 2199, unitedStatesRules);
+
+constexpr FederalHolidays federalHolidays(Observance observed) {
+    return {{
+        fixedDate(January, 1, observed),
+        nthWeekday(3, Monday, January, 1986),  // Martin Luther King Jr. Day
+        nthWeekday(3, Monday, February),       // Washington's Birthday
+        lastWeekday(Monday, May),              // Memorial Day
+        fixedDate(June, 19, observed, 2022),   // Juneteenth
+        fixedDate(July, 4, observed),
+        nthWeekday(1, Monday, September),            // Labor Day
+        nthWeekday(2, Monday, October),              // Columbus Day
+        nthWeekday(4, Monday, October, 1971, 1977),  // Veterans Day, moved for seven years
+        fixedDate(November, 11, observed, 1978),     // Veterans Day
+        nthWeekday(4, Thursday, November),           // Thanksgiving
+        fixedDate(December, 25, observed),
+    }};
+}
+
+constexpr FederalHolidays unitedStatesHolidays = federalHolidays(nearest);
+static_assert(wellFormed(unitedStatesHolidays.rules), "UnitedStates");
+constexpr Market unitedStates = market("UnitedStates", 1971, 2199, unitedStatesHolidays.rules);
 
 // Federal Reserve Banks: the federal holidays, but a Saturday one is not observed on the Friday
 // before, when the Banks are open (Federal Reserve holiday schedules: "For holidays falling on
 // Saturday, Federal Reserve Banks and Branches will be open the preceding Friday"). Fedwire
 // stayed open through the unscheduled closings of the exchanges.
-constexpr HolidayRule federalReserveRules[] = {
-    fixedDate(January, 1, substituteIfSunday),
-    nthWeekday(3, Monday, January, 1986),           // Martin Luther King Jr. Day
-    nthWeekday(3, Monday, February),                // Washington's Birthday
-    lastWeekday(Monday, May),                       // Memorial Day
-    fixedDate(June, 19, substituteIfSunday, 2022),  // Juneteenth
-    fixedDate(July, 4, substituteIfSunday),
-    nthWeekday(1, Monday, September),                   // Labor Day
-    nthWeekday(2, Monday, October),                     // Columbus Day
-    nthWeekday(4, Monday, October, 1971, 1977),         // Veterans Day, moved for seven years
-    fixedDate(November, 11, substituteIfSunday, 1978),  // Veterans Day
-    nthWeekday(4, Thursday, November),                  // Thanksgiving
-    fixedDate(December, 25, substituteIfSunday),
-};
-static_assert(wellFormed(federalReserveRules), "UnitedStates/FederalReserve");
+constexpr FederalHolidays federalReserveHolidays = federalHolidays(substituteIfSunday);
+static_assert(wellFormed(federalReserveHolidays.rules), "UnitedStates/FederalReserve");
 constexpr Market federalReserve =
-    market("UnitedStates/FederalReserve", 1971, 2199, federalReserveRules);
+    market("UnitedStates/FederalReserve", 1971, 2199, federalReserveHolidays.rules);
 
 // New York Stock Exchange (NYSE Rule 7.2; the exchange's holiday and historical closings lists).
 // A Saturday holiday closes the Friday before, except New Year's Day, which would close the last

@@ -33,8 +33,9 @@ bool isAscii(const char* text) {
 // Built-in names are ASCII, so names are read as they are; a missing or other name is left to
 // the library, which refuses it with its message.
 SharedCalendar calendarOfNames(SEXP names) {
-    // The names, each ended by a character no name holds; kept between calls, so that a call
-    // that finds its calendar cached allocates nothing here.
+    // The names, each ended by a NUL, which no R string holds (a newline would let one name
+    // stand for two); kept between calls, so that a call that finds its calendar cached
+    // allocates nothing here.
     static std::string key;
     key.clear();
     for (R_xlen_t k = 0; k < XLENGTH(names); ++k) {
@@ -44,7 +45,7 @@ SharedCalendar calendarOfNames(SEXP names) {
             throw std::range_error("BusinessCalendar: unknown calendar");  // not reached
         }
         key += CHAR(name);
-        key += '\n';
+        key += '\0';
     }
     return cachedByNames(key, [names] {
         std::vector<std::string> known;
