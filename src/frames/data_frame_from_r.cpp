@@ -93,11 +93,20 @@ COLTYPE columnKind(SEXP column, const std::string& columnName) {
     return LOGICAL;
 }
 
+// An NA level reads as the text "NA", which only the kept levels can tell apart.
+bool hasMissingString(SEXP strings) {
+    if (TYPEOF(strings) != STRSXP) return false;
+    for (R_xlen_t k = 0; k < XLENGTH(strings); ++k) {
+        if (STRING_ELT(strings, k) == NA_STRING) return true;
+    }
+    return false;
+}
+
 // The attributes a native column of the kind writes itself, in R's usual order: the levels of a
 // factor, and the class when it is exactly the one the column's kind gives.
 bool ownsAttribute(COLTYPE kind, SEXP tag, SEXP value) {
     if (kind == FACTOR) {
-        return (tag == R_LevelsSymbol && ATTRIB(value) == R_NilValue) ||
+        return (tag == R_LevelsSymbol && ATTRIB(value) == R_NilValue && !hasMissingString(value)) ||
                (tag == R_ClassSymbol &&
                 (hasExactClass(value, "factor") || hasExactClass(value, "ordered", "factor")));
     }

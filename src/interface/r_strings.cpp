@@ -45,8 +45,9 @@ bool holdsStrings(SEXP strings, const std::vector<std::string>& expected) {
     bool same = true;
     for (R_xlen_t i = 0; same && i < XLENGTH(strings); ++i) {
         SEXP s = STRING_ELT(strings, i);
-        same =
-            s != NA_STRING && Rf_getCharCE(s) != CE_BYTES && expected[i] == Rf_translateCharUTF8(s);
+        same = s == NA_STRING
+                   ? expected[i] == "NA"
+                   : Rf_getCharCE(s) != CE_BYTES && expected[i] == Rf_translateCharUTF8(s);
     }
     vmaxset(transient);
     return same;

@@ -21,8 +21,8 @@ namespace detail {
 void appendUtf8(SEXP strings, R_xlen_t n, std::vector<std::string>& out, const std::string& what,
                 std::vector<std::int32_t>* missingRows = nullptr);
 
-// True when strings is a character vector of the same text as expected, element by element.
-// Call it inside a region.
+// True when strings is a character vector of the same text as expected, element by element,
+// read as appendUtf8 reads it (NA as the two letters). Call it inside a region.
 bool holdsStrings(SEXP strings, const std::vector<std::string>& expected);
 
 // A new R string (CHARSXP) holding s. Call it inside a region. R holds no embedded nul: such a

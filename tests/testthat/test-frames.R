@@ -260,12 +260,16 @@ test_that("factor columns keep their levels as they are", {
     ordered = factor(c("lo", "hi"), levels = c("lo", "mid", "hi"), ordered = TRUE),
     repeated_label = r_factor(c(1L, 2L, 3L), c("x", "y", "x")),
     contrasts = `contrasts<-`(factor(c("u", "v", "w")), value = contr.sum(3)),
+    na_level = factor(c("a", NA, "b"), exclude = NULL),
     levels_named = levels_named
   )
   for (name in names(cases)) {
     f <- cases[[name]]
     df <- structure(list(f = f), class = "data.frame", row.names = seq_along(f))
-    expect_identical(native$dataFrameRoundTrip(df), df, info = name)
+    out <- native$dataFrameRoundTrip(df)
+    expect_identical(out, df, info = name)
+    # waldo shows an NA level and the level "NA" alike.
+    expect_identical(is.na(levels(out$f)), is.na(levels(f)), info = name)
   }
 })
 
