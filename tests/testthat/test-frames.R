@@ -28,7 +28,7 @@ test_that("a factor from strings takes the distinct values in byte order as its 
   )
   for (case in cases) {
     out <- native$factorFromStrings(case$values)
-    expect_identical(out, r_factor(case$codes, case$levels))
+    expect_same_object(out, r_factor(case$codes, case$levels))
     expect_identical(names(attributes(out)), c("class", "levels"))
   }
 })
@@ -83,7 +83,7 @@ test_that("an R factor comes back with its codes, unused levels, order and missi
   o <- factor(c("lo", NA, "hi"), levels = c("lo", "mid", "hi"), ordered = TRUE)
   for (x in list(f, o)) {
     out <- native$factorRoundTrip(x)
-    expect_identical(out, x)
+    expect_same_object(out, x)
     expect_identical(native$factorIsOrdered(x), is.ordered(x))
   }
   expect_identical(names(attributes(native$factorRoundTrip(f))), c("class", "levels"))
@@ -267,7 +267,7 @@ test_that("factor columns keep their levels as they are", {
     f <- cases[[name]]
     df <- structure(list(f = f), class = "data.frame", row.names = seq_along(f))
     out <- native$dataFrameRoundTrip(df)
-    expect_identical(out, df, info = name)
+    expect_same_object(out, df, info = name)
     # waldo shows an NA level and the level "NA" alike.
     expect_identical(is.na(levels(out$f)), is.na(levels(f)), info = name)
   }
@@ -298,7 +298,7 @@ test_that("a data.table comes back usable by reference", {
   stored <- unserialize(serialize(made, NULL))
   for (dt in list(made, stored)) {
     for (out in list(native$dataFrameRoundTrip(dt), native$dataFrameMoved(dt, FALSE)$moved)) {
-      expect_identical(out, dt)
+      expect_same_object(out, dt)
       # Where a user writes it: data.table's `[` takes `:=` only from code that knows it.
       by_user <- new.env(parent = globalenv())
       by_user$out <- out
@@ -331,7 +331,7 @@ test_that("row names R keeps compact stay compact, and the others come back as c
   for (case in cases) {
     expect_identical(native$dataFrameParts(case$df)$rowNames, case$names)
     out <- native$dataFrameRoundTrip(case$df)
-    expect_identical(out, case$df)
+    expect_same_object(out, case$df)
     expect_identical(.row_names_info(out, 0L), case$stored)
     expect_identical(rownames(out), rownames(case$df))
     expect_identical(capture.output(print(out)), capture.output(print(case$df)))
@@ -354,7 +354,7 @@ test_that("row names read or changed by a native caller go back as they then are
 test_that("a data frame without rows keeps its columns and kinds", {
   empty <- mixed[0, ]
   out <- native$dataFrameRoundTrip(empty)
-  expect_identical(out, empty)
+  expect_same_object(out, empty)
   expect_identical(.row_names_info(out, 0L), integer())
   expect_identical(printed(native$printDataFrameColumns(empty)),
                    text_lines("DOUBLE:", "INT:", "STRING:", "FACTOR:", "LOGICAL:", "FINDATE:",
@@ -537,8 +537,8 @@ test_that("a frame given up by move converts as a copy does and is left empty, e
   frame <- data.frame(x = c(1.5, NA), s = c("a", "b"), d = as.Date("2020-01-01") + 0:1,
                       f = factor(c("u", "v")), stringsAsFactors = FALSE)
   out <- native$dataFrameMoved(frame, FALSE)
-  expect_identical(out$moved, out$copied)
-  expect_identical(out$moved, frame)
+  expect_same_object(out$moved, out$copied)
+  expect_same_object(out$moved, frame)
   expect_identical(c(out$error, out$columnsLeft, out$rowsLeft), c("", 0L, 0L))
   broken <- native$dataFrameMoved(frame, TRUE)
   expect_null(broken$moved)

@@ -186,8 +186,8 @@ test_that("a series comes back identical: values' storage, names, index class an
     x <- series[[name]]
     for (use_rcpp_date in c(FALSE, TRUE)) {
       out <- native$seriesMoved(x, use_rcpp_date)
-      expect_identical(out$copied, x, info = name)
-      expect_identical(out$moved, x, info = name)
+      expect_same_object(out$copied, x, info = name)
+      expect_same_object(out$moved, x, info = name)
     }
   }
 })
@@ -201,12 +201,12 @@ test_that("xts objects come back ordered, with their index attributes and column
                         index = structure(as.numeric(stamps)[c(1, 3, 2)],
                                           tzone = "America/New_York", tclass = c("POSIXct", "POSIXt")),
                         class = c("xts", "zoo"))
-  expect_identical(native$fromR(shuffled, "wrap"), xts::xts(cbind(bid = c(1, 3, 2)), sort(stamps)))
+  expect_same_object(native$fromR(shuffled, "wrap"), xts::xts(cbind(bid = c(1, 3, 2)), sort(stamps)))
 })
 
 test_that("a series whose values a native caller made fractional goes back as doubles", {
   x <- zoo(1:3, as.Date("2021-01-01") + 0:2)
-  expect_identical(native$fromR(x, "halve values"), zoo(c(0.5, 1, 1.5), index(x)))
+  expect_same_object(native$fromR(x, "halve values"), zoo(c(0.5, 1, 1.5), index(x)))
 })
 
 test_that("duplicated index values stay, next to each other, with their own rows", {
