@@ -307,11 +307,15 @@ test_that("bond() objects: schedule, cash flows, accrued interest, printing, sav
 
 test_that("bond errors are clear R errors", {
   b <- bond("2017-11-15", 0.0575)
+  bytes <- "ACT/ACT ICMA \xe9"
+  Encoding(bytes) <- "bytes"
   cases <- list(
     list(quote(bond("2017-11-15", 0.0575, 3)), "bond: frequency must be 1, 2, 4 or 12, not 3"),
     list(quote(bond("2017-11-15", -0.01)), "bond: coupon must be finite and not negative"),
     list(quote(bond("2017-11-15", 0.05, convention = "ACT/ACT/ICMA")),
          "bond: unknown day count \"ACT/ACT/ICMA\""),
+    list(quote(bond("2017-11-15", 0.05, convention = bytes)),
+         "bond: convention 1 is a \"bytes\"-encoded string, which cannot be translated to UTF-8"),
     list(quote(bond("2017-11-15", 0.05, firstCoupon = "2010-05-15")),
          "bond: a first coupon date needs an issue date"),
     list(quote(bond("2017-11-15", 0.05, issue = "2018-01-01")),

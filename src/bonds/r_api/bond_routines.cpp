@@ -11,6 +11,7 @@
 #include "../../calendar/r_api/elementwise.h"
 #include "../../calendar/r_days.h"
 #include "../../call_routines.h"
+#include "../../interface/r_strings.h"
 
 namespace {
 
@@ -64,7 +65,9 @@ std::string textField(SEXP bond, Field field, const char* function) {
     SEXP x = VECTOR_ELT(bond, field);
     if (!isScalar(x, STRSXP) || STRING_ELT(x, 0) == NA_STRING)
         failField(function, field, "must be one string");
-    return Rf_translateCharUTF8(STRING_ELT(x, 0));
+    std::vector<std::string> text;
+    tandrel::detail::appendUtf8(x, 1, text, std::string(function) + ": " + fieldNames[field]);
+    return text[0];
 }
 
 FinEnum::BondFeature yieldConventionOf(const std::string& name, const char* function) {
@@ -107,8 +110,9 @@ Bond bondOf(SEXP bond, const char* function) {
         o.has = VECTOR_ELT(bond, o.field) != R_NilValue;
         if (o.has) o.date = dateField(bond, o.field, function);
     }
+    const std::string convention = textField(bond, Convention, function);
     try {
-        terms.dayCount = BondDayCount::named(textField(bond, Convention, function));
+        terms.dayCount = BondDayCount::named(convention);
         SEXP calendar = VECTOR_ELT(bond, Calendar);
         if (calendar == R_NilValue) return Bond(terms);
         return Bond(terms, *calendarArgument(calendar, function), BusDayConvention::Following);

@@ -96,10 +96,8 @@ SEXP PRICE_(SEXP settlement, SEXP maturity, SEXP rate, SEXP yld, SEXP redemption
             SEXP basis) {
     return guardRCall([&] {
         const Sheet s{"PRICE"};
-        return s.numbers([](SheetDay a, SheetDay b, double r, double y, double red, double f,
-                            double code) { return sheet::PRICE(a, b, r, y, red, f, code); },
-                         s.date(settlement, "settlement"), s.date(maturity, "maturity"),
-                         s.number(rate, "rate"), s.number(yld, "yld"),
+        return s.numbers(sheet::PRICE, s.date(settlement, "settlement"),
+                         s.date(maturity, "maturity"), s.number(rate, "rate"), s.number(yld, "yld"),
                          s.number(redemption, "redemption"), s.number(frequency, "frequency"),
                          s.number(basis, "basis"));
     });
@@ -109,10 +107,8 @@ SEXP YIELD_(SEXP settlement, SEXP maturity, SEXP rate, SEXP pr, SEXP redemption,
             SEXP basis) {
     return guardRCall([&] {
         const Sheet s{"YIELD"};
-        return s.numbers([](SheetDay a, SheetDay b, double r, double p, double red, double f,
-                            double code) { return sheet::YIELD(a, b, r, p, red, f, code); },
-                         s.date(settlement, "settlement"), s.date(maturity, "maturity"),
-                         s.number(rate, "rate"), s.number(pr, "pr"),
+        return s.numbers(sheet::YIELD, s.date(settlement, "settlement"),
+                         s.date(maturity, "maturity"), s.number(rate, "rate"), s.number(pr, "pr"),
                          s.number(redemption, "redemption"), s.number(frequency, "frequency"),
                          s.number(basis, "basis"));
     });
@@ -122,22 +118,18 @@ SEXP ACCRINT_(SEXP issue, SEXP firstInterest, SEXP settlement, SEXP rate, SEXP p
               SEXP basis, SEXP calcMethod) {
     return guardRCall([&] {
         const Sheet s{"ACCRINT"};
-        return s.numbers(
-            [](SheetDay i, SheetDay first, SheetDay a, double r, double p, double f, double code,
-               bool calc) { return sheet::ACCRINT(i, first, a, r, p, f, code, calc); },
-            s.date(issue, "issue"), s.date(firstInterest, "first_interest"),
-            s.date(settlement, "settlement"), s.number(rate, "rate"), s.number(par, "par"),
-            s.number(frequency, "frequency"), s.number(basis, "basis"),
-            s.flag(calcMethod, "calc_method"));
+        return s.numbers(sheet::ACCRINT, s.date(issue, "issue"),
+                         s.date(firstInterest, "first_interest"), s.date(settlement, "settlement"),
+                         s.number(rate, "rate"), s.number(par, "par"),
+                         s.number(frequency, "frequency"), s.number(basis, "basis"),
+                         s.flag(calcMethod, "calc_method"));
     });
 }
 
 SEXP ACCRINTM_(SEXP issue, SEXP settlement, SEXP rate, SEXP par, SEXP basis) {
     return guardRCall([&] {
         const Sheet s{"ACCRINTM"};
-        return s.numbers([](SheetDay i, SheetDay a, double r, double p,
-                            double code) { return sheet::ACCRINTM(i, a, r, p, code); },
-                         s.date(issue, "issue"), s.date(settlement, "settlement"),
+        return s.numbers(sheet::ACCRINTM, s.date(issue, "issue"), s.date(settlement, "settlement"),
                          s.number(rate, "rate"), s.number(par, "par"), s.number(basis, "basis"));
     });
 }
@@ -165,22 +157,20 @@ SEXP COUPDAYSNC_(SEXP settlement, SEXP maturity, SEXP frequency, SEXP basis) {
 SEXP DURATION_(SEXP settlement, SEXP maturity, SEXP coupon, SEXP yld, SEXP frequency, SEXP basis) {
     return guardRCall([&] {
         const Sheet s{"DURATION"};
-        return s.numbers([](SheetDay a, SheetDay b, double c, double y, double f,
-                            double code) { return sheet::DURATION(a, b, c, y, f, code); },
-                         s.date(settlement, "settlement"), s.date(maturity, "maturity"),
-                         s.number(coupon, "coupon"), s.number(yld, "yld"),
-                         s.number(frequency, "frequency"), s.number(basis, "basis"));
+        return s.numbers(sheet::DURATION, s.date(settlement, "settlement"),
+                         s.date(maturity, "maturity"), s.number(coupon, "coupon"),
+                         s.number(yld, "yld"), s.number(frequency, "frequency"),
+                         s.number(basis, "basis"));
     });
 }
 
 SEXP MDURATION_(SEXP settlement, SEXP maturity, SEXP coupon, SEXP yld, SEXP frequency, SEXP basis) {
     return guardRCall([&] {
         const Sheet s{"MDURATION"};
-        return s.numbers([](SheetDay a, SheetDay b, double c, double y, double f,
-                            double code) { return sheet::MDURATION(a, b, c, y, f, code); },
-                         s.date(settlement, "settlement"), s.date(maturity, "maturity"),
-                         s.number(coupon, "coupon"), s.number(yld, "yld"),
-                         s.number(frequency, "frequency"), s.number(basis, "basis"));
+        return s.numbers(sheet::MDURATION, s.date(settlement, "settlement"),
+                         s.date(maturity, "maturity"), s.number(coupon, "coupon"),
+                         s.number(yld, "yld"), s.number(frequency, "frequency"),
+                         s.number(basis, "basis"));
     });
 }
 
@@ -188,14 +178,11 @@ SEXP ODDFPRICE_(SEXP settlement, SEXP maturity, SEXP issue, SEXP firstCoupon, SE
                 SEXP redemption, SEXP frequency, SEXP basis) {
     return guardRCall([&] {
         const Sheet s{"ODDFPRICE"};
-        return s.numbers(
-            [](SheetDay a, SheetDay b, SheetDay i, SheetDay first, double r, double y, double red,
-               double f,
-               double code) { return sheet::ODDFPRICE(a, b, i, first, r, y, red, f, code); },
-            s.date(settlement, "settlement"), s.date(maturity, "maturity"), s.date(issue, "issue"),
-            s.date(firstCoupon, "first_coupon"), s.number(rate, "rate"), s.number(yld, "yld"),
-            s.number(redemption, "redemption"), s.number(frequency, "frequency"),
-            s.number(basis, "basis"));
+        return s.numbers(sheet::ODDFPRICE, s.date(settlement, "settlement"),
+                         s.date(maturity, "maturity"), s.date(issue, "issue"),
+                         s.date(firstCoupon, "first_coupon"), s.number(rate, "rate"),
+                         s.number(yld, "yld"), s.number(redemption, "redemption"),
+                         s.number(frequency, "frequency"), s.number(basis, "basis"));
     });
 }
 
@@ -203,14 +190,11 @@ SEXP ODDFYIELD_(SEXP settlement, SEXP maturity, SEXP issue, SEXP firstCoupon, SE
                 SEXP redemption, SEXP frequency, SEXP basis) {
     return guardRCall([&] {
         const Sheet s{"ODDFYIELD"};
-        return s.numbers(
-            [](SheetDay a, SheetDay b, SheetDay i, SheetDay first, double r, double p, double red,
-               double f,
-               double code) { return sheet::ODDFYIELD(a, b, i, first, r, p, red, f, code); },
-            s.date(settlement, "settlement"), s.date(maturity, "maturity"), s.date(issue, "issue"),
-            s.date(firstCoupon, "first_coupon"), s.number(rate, "rate"), s.number(pr, "pr"),
-            s.number(redemption, "redemption"), s.number(frequency, "frequency"),
-            s.number(basis, "basis"));
+        return s.numbers(sheet::ODDFYIELD, s.date(settlement, "settlement"),
+                         s.date(maturity, "maturity"), s.date(issue, "issue"),
+                         s.date(firstCoupon, "first_coupon"), s.number(rate, "rate"),
+                         s.number(pr, "pr"), s.number(redemption, "redemption"),
+                         s.number(frequency, "frequency"), s.number(basis, "basis"));
     });
 }
 
@@ -218,13 +202,11 @@ SEXP ODDLPRICE_(SEXP settlement, SEXP maturity, SEXP lastInterest, SEXP rate, SE
                 SEXP redemption, SEXP frequency, SEXP basis) {
     return guardRCall([&] {
         const Sheet s{"ODDLPRICE"};
-        return s.numbers(
-            [](SheetDay a, SheetDay b, SheetDay last, double r, double y, double red, double f,
-               double code) { return sheet::ODDLPRICE(a, b, last, r, y, red, f, code); },
-            s.date(settlement, "settlement"), s.date(maturity, "maturity"),
-            s.date(lastInterest, "last_interest"), s.number(rate, "rate"), s.number(yld, "yld"),
-            s.number(redemption, "redemption"), s.number(frequency, "frequency"),
-            s.number(basis, "basis"));
+        return s.numbers(sheet::ODDLPRICE, s.date(settlement, "settlement"),
+                         s.date(maturity, "maturity"), s.date(lastInterest, "last_interest"),
+                         s.number(rate, "rate"), s.number(yld, "yld"),
+                         s.number(redemption, "redemption"), s.number(frequency, "frequency"),
+                         s.number(basis, "basis"));
     });
 }
 
@@ -232,27 +214,23 @@ SEXP ODDLYIELD_(SEXP settlement, SEXP maturity, SEXP lastInterest, SEXP rate, SE
                 SEXP redemption, SEXP frequency, SEXP basis) {
     return guardRCall([&] {
         const Sheet s{"ODDLYIELD"};
-        return s.numbers(
-            [](SheetDay a, SheetDay b, SheetDay last, double r, double p, double red, double f,
-               double code) { return sheet::ODDLYIELD(a, b, last, r, p, red, f, code); },
-            s.date(settlement, "settlement"), s.date(maturity, "maturity"),
-            s.date(lastInterest, "last_interest"), s.number(rate, "rate"), s.number(pr, "pr"),
-            s.number(redemption, "redemption"), s.number(frequency, "frequency"),
-            s.number(basis, "basis"));
+        return s.numbers(sheet::ODDLYIELD, s.date(settlement, "settlement"),
+                         s.date(maturity, "maturity"), s.date(lastInterest, "last_interest"),
+                         s.number(rate, "rate"), s.number(pr, "pr"),
+                         s.number(redemption, "redemption"), s.number(frequency, "frequency"),
+                         s.number(basis, "basis"));
     });
 }
 
 // The functions of a settlement, a maturity, two numbers and a basis.
-#define TANDREL_SHEET_TWO_NUMBERS(NAME, FIRST, SECOND)                                       \
-    SEXP NAME##_(SEXP settlement, SEXP maturity, SEXP FIRST, SEXP SECOND, SEXP basis) {      \
-        return guardRCall([&] {                                                              \
-            const Sheet s{#NAME};                                                            \
-            return s.numbers([](SheetDay a, SheetDay b, double x, double y,                  \
-                                double code) { return sheet::NAME(a, b, x, y, code); },      \
-                             s.date(settlement, "settlement"), s.date(maturity, "maturity"), \
-                             s.number(FIRST, #FIRST), s.number(SECOND, #SECOND),             \
-                             s.number(basis, "basis"));                                      \
-        });                                                                                  \
+#define TANDREL_SHEET_TWO_NUMBERS(NAME, FIRST, SECOND)                                  \
+    SEXP NAME##_(SEXP settlement, SEXP maturity, SEXP FIRST, SEXP SECOND, SEXP basis) { \
+        return guardRCall([&] {                                                         \
+            const Sheet s{#NAME};                                                       \
+            return s.numbers(sheet::NAME, s.date(settlement, "settlement"),             \
+                             s.date(maturity, "maturity"), s.number(FIRST, #FIRST),     \
+                             s.number(SECOND, #SECOND), s.number(basis, "basis"));      \
+        });                                                                             \
     }
 
 TANDREL_SHEET_TWO_NUMBERS(PRICEDISC, discount, redemption)
@@ -265,35 +243,29 @@ TANDREL_SHEET_TWO_NUMBERS(RECEIVED, investment, discount)
 SEXP PRICEMAT_(SEXP settlement, SEXP maturity, SEXP issue, SEXP rate, SEXP yld, SEXP basis) {
     return guardRCall([&] {
         const Sheet s{"PRICEMAT"};
-        return s.numbers([](SheetDay a, SheetDay b, SheetDay i, double r, double y,
-                            double code) { return sheet::PRICEMAT(a, b, i, r, y, code); },
-                         s.date(settlement, "settlement"), s.date(maturity, "maturity"),
-                         s.date(issue, "issue"), s.number(rate, "rate"), s.number(yld, "yld"),
-                         s.number(basis, "basis"));
+        return s.numbers(sheet::PRICEMAT, s.date(settlement, "settlement"),
+                         s.date(maturity, "maturity"), s.date(issue, "issue"),
+                         s.number(rate, "rate"), s.number(yld, "yld"), s.number(basis, "basis"));
     });
 }
 
 SEXP YIELDMAT_(SEXP settlement, SEXP maturity, SEXP issue, SEXP rate, SEXP pr, SEXP basis) {
     return guardRCall([&] {
         const Sheet s{"YIELDMAT"};
-        return s.numbers([](SheetDay a, SheetDay b, SheetDay i, double r, double p,
-                            double code) { return sheet::YIELDMAT(a, b, i, r, p, code); },
-                         s.date(settlement, "settlement"), s.date(maturity, "maturity"),
-                         s.date(issue, "issue"), s.number(rate, "rate"), s.number(pr, "pr"),
-                         s.number(basis, "basis"));
+        return s.numbers(sheet::YIELDMAT, s.date(settlement, "settlement"),
+                         s.date(maturity, "maturity"), s.date(issue, "issue"),
+                         s.number(rate, "rate"), s.number(pr, "pr"), s.number(basis, "basis"));
     });
 }
 
 // The Treasury bill functions: a settlement, a maturity and one number.
-#define TANDREL_SHEET_BILL(NAME, VALUE)                                                \
-    SEXP NAME##_(SEXP settlement, SEXP maturity, SEXP VALUE) {                         \
-        return guardRCall([&] {                                                        \
-            const Sheet s{#NAME};                                                      \
-            return s.numbers(                                                          \
-                [](SheetDay a, SheetDay b, double x) { return sheet::NAME(a, b, x); }, \
-                s.date(settlement, "settlement"), s.date(maturity, "maturity"),        \
-                s.number(VALUE, #VALUE));                                              \
-        });                                                                            \
+#define TANDREL_SHEET_BILL(NAME, VALUE)                                              \
+    SEXP NAME##_(SEXP settlement, SEXP maturity, SEXP VALUE) {                       \
+        return guardRCall([&] {                                                      \
+            const Sheet s{#NAME};                                                    \
+            return s.numbers(sheet::NAME, s.date(settlement, "settlement"),          \
+                             s.date(maturity, "maturity"), s.number(VALUE, #VALUE)); \
+        });                                                                          \
     }
 
 TANDREL_SHEET_BILL(TBILLPRICE, discount)
@@ -304,9 +276,8 @@ TANDREL_SHEET_BILL(TBILLEQ, discount)
 SEXP YEARFRAC_(SEXP startDate, SEXP endDate, SEXP basis) {
     return guardRCall([&] {
         const Sheet s{"YEARFRAC"};
-        return s.numbers(
-            [](SheetDay a, SheetDay b, double code) { return sheet::YEARFRAC(a, b, code); },
-            s.date(startDate, "start_date"), s.date(endDate, "end_date"), s.number(basis, "basis"));
+        return s.numbers(sheet::YEARFRAC, s.date(startDate, "start_date"),
+                         s.date(endDate, "end_date"), s.number(basis, "basis"));
     });
 }
 
