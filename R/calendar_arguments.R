@@ -49,7 +49,8 @@ wall_clock_days <- function(x, fn) {
 }
 
 # The result of a native loop, with its notes turned into warnings of the calling function:
-# arguments recycled unevenly (R's own warning) and, from yearFrac, pairs out of order.
+# arguments recycled unevenly (R's own warning), from yearFrac pairs out of order, and from the
+# spreadsheet functions the elements the spreadsheet answers with #NUM! or #VALUE!.
 calendar_result <- function(result) {
   call <- sys.call(-1L)
   if (!is.null(attr(result, "recycledUnevenly", exact = TRUE))) {
@@ -66,6 +67,11 @@ calendar_result <- function(result) {
       if (unordered == 1) "pair has" else "pairs have",
       if (unordered == 1) "its year fraction is" else "their year fractions are"
     ), call = call))
+  }
+  no_value <- attr(result, "noValue", exact = TRUE)
+  if (!is.null(no_value)) {
+    attr(result, "noValue") <- NULL
+    warning(simpleWarning(paste0(as.character(call[[1L]]), ": ", no_value), call = call))
   }
   result
 }
